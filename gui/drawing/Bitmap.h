@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/NotifyEvent.h"
 #include "base/UpdatedObject.h"
 #include "gui/drawing/Canvas.h"
 #include "gui/drawing/Pixel.h"
 
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +22,7 @@ public:
     Bitmap() = default;
     /// A cleared bitmap of that size.
     Bitmap(int width, int height);
+    virtual ~Bitmap() = default;
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
 
@@ -46,7 +47,7 @@ public:
     void setRow(int y, std::span<const Colour> colours);
 
     /// Decodes an image file. Throws `EBitmap`.
-    void load(std::istream& stream);
+    void load(ByteSpan file);
     /// Decodes an embedded image, such as "Background.png". Throws `EResource` or `EBitmap`.
     void loadResource(std::string_view fileName);
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <iosfwd>
+#include "base/Bytes.h"
+
 #include <memory>
 #include <stdexcept>
 
@@ -20,7 +21,7 @@ public:
     virtual ~BitmapFiler() = default;
 
     /// Throws `EBitmap`, which may leave the bitmap sized but only partly filled.
-    virtual void read(std::istream& stream) = 0;
+    virtual void read(ByteSpan file) = 0;
 };
 
 /// Recognises one image file format.
@@ -28,11 +29,11 @@ class BitmapFilerFactory {
 public:
     virtual ~BitmapFilerFactory() = default;
 
-    /// A decoder when the stream starts like a file of this format, else none. The caller rewinds the stream.
-    virtual std::unique_ptr<BitmapFiler> create(Bitmap& target, std::istream& stream) const = 0;
+    /// A decoder when the file starts like one of this format, else none.
+    virtual std::unique_ptr<BitmapFiler> create(Bitmap& target, ByteSpan file) const = 0;
 };
 
-/// The decoder for the image at the stream's position, where it leaves the stream. Throws `EBitmap` when none fits.
-std::unique_ptr<BitmapFiler> createBitmapFiler(Bitmap& target, std::istream& stream);
+/// The decoder for an image file. Throws `EBitmap` when none fits.
+std::unique_ptr<BitmapFiler> createBitmapFiler(Bitmap& target, ByteSpan file);
 
 } // namespace lumaris::gui

@@ -12,7 +12,7 @@ public:
     /// Multiplies the gamma exponent of every image decoded from now on that states a gamma. Initially 1.
     static void setGammaFactor(float factor);
 
-    void read(std::istream& stream) override;
+    void read(ByteSpan file) override;
 
 private:
     Bitmap& target_;
@@ -21,7 +21,7 @@ private:
 /// Recognises PNG files by their signature.
 class PNGFilerFactory final : public BitmapFilerFactory {
 public:
-    std::unique_ptr<BitmapFiler> create(Bitmap& target, std::istream& stream) const override;
+    std::unique_ptr<BitmapFiler> create(Bitmap& target, ByteSpan file) const override;
 };
 
 } // namespace lumaris::gui

@@ -46,7 +46,7 @@ protected:
     void update() override;
 
 private:
-    void propertyChanged(const PropertyBase&) final { requestUpdate(); }
+    void propertyChanged(const void*) final { requestUpdate(); }
 };
 
 } // namespace lumaris::gui
