@@ -1,0 +1,82 @@
+#include "audio/filters/BiQuadFilter.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace lumaris {
+namespace {
+
+using Response = GenericFilter::Response;
+
+constexpr double lowestCutoffHz = 1.0;
+constexpr double highestCutoffShareOfRate = 0.49;
+constexpr double butterworthDamping = 1.4142135;
+constexpr double fullPeakDamping = 0.02;
+
+} // namespace
+
+BiQuadFilter::Coefficients BiQuadFilter::Coefficients::of(const Design& design) noexcept {
+    const double rateHz = design.sampleRateHz;
+    const double cutoffHz = std::min(std::max(lowestCutoffHz, double{std::exp2(design.frequencyLog2Hz)}),
+                                     highestCutoffShareOfRate * rateHz);
+    const double angle = std::numbers::pi * cutoffHz / rateHz;
+
+    if (design.response == Response::bandPass) {
+        const double k = 1.0 / std::tan(std::min((1.0 - 0.5 * design.peak) * angle, 1.0));
+        const double norm = 1.0 / (k + 1.0);
+        return {norm, 0.0, -norm, -2.0 * std::cos(2.0 * angle) * norm * k, (k - 1.0) * norm};
+    }
+
+    const bool lowPass = design.response == Response::lowPass;
+    const double k = lowPass ? 1.0 / std::tan(angle) : std::tan(angle);
+    const double sign = lowPass ? 1.0 : -1.0;
+    const double d = std::lerp(butterworthDamping, fullPeakDamping, double{design.peak}) * k;
+    const double norm = 1.0 / (1.0 + d + k * k);
+    return {norm, sign * 2.0 * norm, norm, sign * 2.0 * (1.0 - k * k) * norm, (1.0 - d + k * k) * norm};
+}
+
+void BiQuadFilter::process(const GenericFilter::Signals& signals, wave::Buffer& output, int samples) noexcept {
+    const auto run = stageCount() == 1   ? &BiQuadFilter::filter<1>
+                     : stageCount() == 2 ? &BiQuadFilter::filter<2>
+                                         : &BiQuadFilter::filter<maximumStages>;
+    for (int start = 0; start < samples;) {
+        follow(signals.frequencyLog2Hz[start], signals.peak[start]);
+        const int end = endOfSegment(signals, start, samples);
+        (this->*run)(signals.input.samples + start, &output[start], end - start);
+        start = end;
+    }
+
+    if (hasRunAway(output.data(), samples)) {
+        std::fill_n(sections_.begin(), stageCount(), Section{});
+        output.fill(0.0f, samples);
+    }
+}
+
+void BiQuadFilter::follow(float frequencyLog2Hz, float peak) noexcept {
+    const Design design{response, environment().sampleRate(), frequencyLog2Hz, peak};
+    if (design != design_) {
+        design_ = design;
+        coefficients_ = Coefficients::of(design);
+    }
+}
+
+// Denormals are left to the flush-to-zero mode in which the plug-in processes.
+template <int SectionCount>
+void BiQuadFilter::filter(const float* input, float* output, int samples) noexcept {
+    const auto [b0, b1, b2, a1, a2] = coefficients_;
+    std::array<Section, SectionCount> sections;
+    std::copy_n(sections_.begin(), SectionCount, sections.begin());
+    for (int i = 0; i < samples; ++i) {
+        double x = input[i];
+#pragma GCC unroll 4
+        for (Section& s : sections) {
+            const double y = b1 * s.x1 + b2 * s.x2 - a2 * s.y2 + b0 * x - a1 * s.y1;
+            s = {x, s.x1, y, s.y1};
+            x = y;
+        }
+        output[i] = static_cast<float>(x);
+    }
+    std::ranges::copy(sections, sections_.begin());
+}
+
+} // namespace lumaris
