@@ -17,14 +17,14 @@ std::optional<std::string> getSpecialFolder(int id) {
     wchar_t path[MAX_PATH];
     if (!SHGetPathFromIDListW(location, path))
         return std::nullopt;
-    return fromWide(path);
+    return removeTrailingBackslash(fromWide(path));
 }
 
 } // namespace
 
 std::string getAppDataFolder() {
     const auto folder = getSpecialFolder(CSIDL_APPDATA);
-    return folder ? removeTrailingBackslash(*folder) : getProgramFilesFolder();
+    return folder ? *folder : getProgramFilesFolder();
 }
 
 std::string getDocumentsFolder() {

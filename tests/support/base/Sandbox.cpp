@@ -1,6 +1,5 @@
 #include "tests/support/base/Sandbox.h"
 
-#include "base/files/FileSystem.h"
 #include "base/files/Files.h"
 #include "base/files/Paths.h"
 
@@ -21,10 +20,6 @@ void putFile(const std::string& path, ByteSpan bytes) {
 
 void putFile(const std::string& path, std::string_view text) {
     putFile(path, Bytes(text.begin(), text.end()));
-}
-
-void makeReadOnly(const std::string& path) {
-    std::filesystem::permissions(toSystemPath(path), std::filesystem::perms::owner_read);
 }
 
 } // namespace lumaris::support

@@ -8,7 +8,12 @@
 
 namespace lumaris::support {
 
-namespace fs = std::filesystem;
+namespace {
+
+// Wine lets root replace a file whatever its attributes, but not one that is held open.
+std::vector<UniqueHandle<HANDLE, CloseHandle>> heldFiles;
+
+} // namespace
 
 void Sandbox::wipe() {
     if (!std::getenv("LUMARIS_THROWAWAY_PREFIX"))
@@ -16,13 +21,15 @@ void Sandbox::wipe() {
 
     for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
         RegDeleteTreeW(root, L"Software\\Korvane");
-    for (const std::string& parent : {getAppDataFolder(), getDocumentsFolder()}) {
-        const fs::path folder = toSystemPath(parent + "\\Korvane");
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored))
-            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        fs::remove_all(folder, ignored);
-    }
+    heldFiles.clear();
+    std::error_code ignored;
+    for (const std::string& parent : {getAppDataFolder(), getDocumentsFolder()})
+        std::filesystem::remove_all(toSystemPath(parent + "\\Korvane"), ignored);
+}
+
+void makeReadOnly(const std::string& path) {
+    heldFiles.emplace_back(
+        CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
 }
 
 void pumpMessages() {
