@@ -5,7 +5,6 @@
 #include "gui/text/Menu.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace lumaris::gui {
 
@@ -115,8 +114,8 @@ void Control::disconnect() {
 void Control::retireChildren() {
     // Whoever hears of one child's end may delete its siblings.
     std::vector<Weak<Control>> remaining;
-    for (const auto& each : std::views::reverse(children_))
-        remaining.emplace_back(each.get());
+    for (int i = childCount() - 1; i >= 0; --i)
+        remaining.emplace_back(&child(i));
     for (const auto& each : remaining)
         if (each)
             each->retire();
@@ -135,14 +134,14 @@ void Control::dropChildren() {
 
 void Control::bringToFront(Control& control) {
     if (const int index = indexOf(control); index >= 0) {
-        std::ranges::rotate(children_.begin() + index, children_.begin() + index + 1, children_.end());
+        std::rotate(children_.begin() + index, children_.begin() + index + 1, children_.end());
         control.invalidate();
     }
 }
 
 void Control::sendToBack(Control& control) {
     if (const int index = indexOf(control); index >= 0) {
-        std::ranges::rotate(children_.begin(), children_.begin() + index, children_.begin() + index + 1);
+        std::rotate(children_.begin(), children_.begin() + index, children_.begin() + index + 1);
         control.invalidate();
     }
 }
@@ -174,9 +173,9 @@ bool Control::containsPoint(Point point) const {
 }
 
 Control* Control::childAt(Point point) const {
-    for (const auto& each : std::views::reverse(children_))
-        if (each->containsPoint(point - each->position()))
-            return each.get();
+    for (int i = childCount() - 1; i >= 0; --i)
+        if (child(i).containsPoint(point - child(i).position()))
+            return &child(i);
     return nullptr;
 }
 
