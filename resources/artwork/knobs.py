@@ -1,0 +1,71 @@
+"""Knobs: a fixed body with its ticks, light and shadow, and a pointer that the editor turns about the middle pixel."""
+
+from palette import *
+from pen import image, inset, polar
+
+SMALL, LARGE = (47, 46), (63, 62)
+CAP_RADIUS, RING_RADIUS = 18, 27
+SWEEP = 150
+
+# The colour and extra width of the pointer in each of its looks.
+POINTERS = {"Normal": (WHITE, 0), "Active": (AMBER, 0), "Rotate": (AMBER, 1.2), "Down": (AMBER_PALE, 1.2)}
+
+
+def layer(name, size):
+    return image(name, *size), (size[0] // 2 + 0.5, size[1] // 2 + 0.5)
+
+
+def body(pen, centre, radius, paint, rim):
+    pen.shadow(inset((*centre, *centre), -radius), radius, spread=2, drop=1.6, strength=0.45)
+    pen.disc(centre, radius, paint)
+    pen.disc(centre, radius - 0.6, edge=(rim, faded(rim, 0)))
+
+
+def cap(pen, centre, hovered):
+    paint = (SLATE, INK_RAISED) if hovered else (INK_HOVER, INK)
+    body(pen, centre, CAP_RADIUS, paint, faded(WHITE, 0.28))
+
+
+def ticks(pen, centre, radius, hovered):
+    for angle in range(-SWEEP, SWEEP + 1, 30):
+        landmark = angle in (-SWEEP, 0, SWEEP)
+        colour = AMBER_DEEP if hovered else CAPTION if landmark else faded(CAPTION, 0.45)
+        pen.disc(polar(centre, radius + 3.1, angle), 1 if landmark else 0.85, colour)
+
+
+def pointer(pen, centre, inner, outer, colour, width):
+    pen.line([polar(centre, inner, 0), polar(centre, outer, 0)], colour, width)
+
+
+def draw_bodies():
+    for state, hovered in (("Normal", False), ("Active", True)):
+        pen, centre = layer("KnobNormalBack" + state, SMALL)
+        cap(pen, centre, hovered)
+        ticks(pen, centre, CAP_RADIUS, hovered)
+
+        cap(*layer("KnobInnerBack" + state, SMALL), hovered)
+
+        pen, centre = layer("KnobOuterBack" + state, LARGE)
+        skirt = (rgb("8492AD"), SLATE_LIGHT) if hovered else (SLATE_LIGHT, SLATE)
+        body(pen, centre, RING_RADIUS, skirt, faded(WHITE, 0.35))
+        ticks(pen, centre, RING_RADIUS, hovered)
+
+
+def draw_pointers():
+    for look, (colour, extra) in POINTERS.items():
+        pointer(*layer("KnobNormalOverlay" + look, SMALL), 7, 14.5, colour, 2.4 + extra)
+        pointer(*layer("KnobOuterOverlay" + look, LARGE), 21, 24.3, colour, 2.6 + extra)
+
+        pen, centre = layer("KnobLargeOverlay" + look, LARGE)
+        pen.disc(centre, 23.5, INK)
+        pen.disc(centre, 21.5, INK_RAISED)
+        pointer(pen, centre, 9, 24, AMBER if look == "Normal" else AMBER_PALE, 3 + extra)
+
+    for look, colour in (("Normal", CAPTION), ("Active", AMBER_DEEP), ("Down", AMBER)):
+        pen, (x, y) = layer("KnobSyncOverlay" + look, (123, 123))
+        pen.polygon([(x, y - 46.5), (x + 4, y - 39.5), (x - 4, y - 39.5)], colour)
+
+
+def draw():
+    draw_bodies()
+    draw_pointers()
