@@ -73,5 +73,9 @@ start_wine() {
     [[ ${1:-} == --on-screen ]] || start_display 9>&-
     in_wine_home wineserver --persistent=120 9>&- </dev/null >/dev/null 2>&1 || true
     in_wine_home wine wineboot 9>&- </dev/null >/dev/null 2>&1 || fail "Wine did not start"
+    # Xvfb has no window manager, and Wine would wait two seconds for one each time a window closes.
+    local managed=N
+    [[ ${1:-} != --on-screen ]] || managed=Y
+    in_wine_home wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f 9>&- </dev/null >/dev/null 2>&1
     export LUMARIS_THROWAWAY_PREFIX=1
 }

@@ -1,0 +1,86 @@
+#include "gui/windows/WindowsFileDialogs.h"
+
+#include "base/files/Paths.h"
+
+#include <algorithm>
+#include <array>
+#include <commdlg.h>
+#include <shlobj.h>
+
+namespace lumaris::gui {
+namespace {
+
+using PathBuffer = std::array<wchar_t, MAX_PATH>;
+
+/// Keeps OLE initialised. It leaves alone a thread on which the host runs COM in another mode.
+class OleScope {
+public:
+    OleScope() = default;
+    OleScope(const OleScope&) = delete;
+    OleScope& operator=(const OleScope&) = delete;
+
+    ~OleScope() {
+        if (initialised_)
+            OleUninitialize();
+    }
+
+private:
+    bool initialised_ = SUCCEEDED(OleInitialize(nullptr));
+};
+
+/// Windows wants each name and pattern ended by a zero, and the list by another.
+std::wstring toFilterList(std::string_view filter) {
+    std::wstring list = toWide(filter) + L'|';
+    std::ranges::replace(list, L'|', L'\0');
+    return list;
+}
+
+int CALLBACK selectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM startFolder) {
+    if (message == BFFM_INITIALIZED)
+        SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, startFolder);
+    return 0;
+}
+
+} // namespace
+
+bool WindowsOpenSaveDialog::show() {
+    const std::wstring filterList = toFilterList(filter);
+    const std::wstring folder = toWide(initialFolder);
+    const std::wstring extension = toWide(defaultExtension);
+    PathBuffer chosen{};
+    OPENFILENAMEW request{.lStructSize = sizeof(request),
+                          .hwndOwner = owner_,
+                          .lpstrFilter = filterList.c_str(),
+                          .lpstrFile = chosen.data(),
+                          .nMaxFile = chosen.size(),
+                          .lpstrInitialDir = folder.c_str(),
+                          .Flags = OFN_OVERWRITEPROMPT,
+                          .lpstrDefExt = extension.c_str()};
+    if (!(mode_ == Mode::save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request)))
+        return false;
+    path = fromWide(chosen.data());
+    return true;
+}
+
+bool WindowsSelectFolderDialog::show() {
+    const bool isDriveRoot = path.ends_with(":\\");
+    const std::wstring startFolder = toWide(isDriveRoot ? path : removeTrailingBackslash(path));
+    const std::wstring prompt = toWide(title.empty() || title.ends_with(':') ? title : title + ':');
+    PathBuffer displayName{};
+    BROWSEINFOW request{.hwndOwner = owner_,
+                        .pszDisplayName = displayName.data(),
+                        .lpszTitle = prompt.c_str(),
+                        .ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE,
+                        .lpfn = selectStartFolder,
+                        .lParam = reinterpret_cast<LPARAM>(startFolder.c_str())};
+
+    const OleScope ole;
+    const UniqueHandle<LPITEMIDLIST, CoTaskMemFree> item(SHBrowseForFolderW(&request));
+    PathBuffer chosen{};
+    if (!item || !SHGetPathFromIDListW(item.get(), chosen.data()))
+        return false;
+    path = addTrailingBackslash(fromWide(chosen.data()));
+    return true;
+}
+
+} // namespace lumaris::gui
