@@ -31,12 +31,11 @@ void AbstractParameterSetList::insertSet(int index) {
 }
 
 void AbstractParameterSetList::removeSet(int index) {
-    const int count = activeCount();
-    if (index < 0 || index >= count || count <= minimumCount())
+    if (!canRemoveSet(index))
         return;
 
     const ScopedUpdate update(owner_);
-    const int last = count - 1;
+    const int last = activeCount() - 1;
     numActive_.setTypedValue(last);
     for (int i = index; i < last; ++i)
         getSet(i).copyValuesFrom(getSet(i + 1));

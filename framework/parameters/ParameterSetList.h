@@ -44,8 +44,9 @@ public:
     /// a copy of the one after it. Does nothing if the list is full or `index` is above the count.
     void insertSet(int index);
 
-    /// Moves the later sets down and resets the one that falls out of use. Does nothing if the count is at its minimum
-    /// or `index` is not an active set.
+    /// Whether `index` is an active set and the count is above its minimum.
+    bool canRemoveSet(int index) const { return index >= 0 && index < activeCount() && activeCount() > minimumCount(); }
+    /// Moves the later sets down and resets the one that falls out of use. Does nothing unless canRemoveSet.
     virtual void removeSet(int index);
 
     /// Registers one engine node (or null) per set, to run only while its set is active.
