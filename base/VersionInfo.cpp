@@ -51,6 +51,14 @@ VersionInfo::VersionInfo(std::string productName, const std::tm& releaseDate)
                   getMajorVersionSuffix() + '\\';
 }
 
+std::string VersionInfo::getWebAddress() {
+    return "https://www." LUMARIS_DOMAIN;
+}
+
+std::string VersionInfo::getEmailAddress() {
+    return "info@" LUMARIS_DOMAIN;
+}
+
 std::string VersionInfo::getFullName() const {
     return getVendorName() + ' ' + productName_;
 }

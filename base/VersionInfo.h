@@ -28,6 +28,9 @@ public:
     explicit VersionInfo(std::string productName, const std::tm& releaseDate = {});
 
     static std::string getVendorName() { return "Korvane"; }
+    /// Both lie under the build setting LUMARIS_DOMAIN. The web address has no slash at its end.
+    static std::string getWebAddress();
+    static std::string getEmailAddress();
     const std::string& getProductName() const noexcept { return productName_; }
     std::string getFullName() const;
     /// " 2"; empty for the first major version.
