@@ -1,0 +1,29 @@
+#pragma once
+
+#include "audio/graph/MultiProducer.h"
+#include "audio/maths/Float4.h"
+
+namespace lumaris {
+
+/// Turns the pan of one delay line, -1 to 1, into its gains in the two channels. In the centre both are 1.
+class DelayPanController final : public wave::MultiProducer {
+public:
+    DelayPanController(wave::Environment& environment, wave::Producer& pan) : MultiProducer(environment), pan_(pan) {}
+
+private:
+    Blocks produce(Buffers& outputs, int samples, wave::Mode mode) noexcept override {
+        auto& [left, right] = outputs;
+        if (mode != wave::Mode::advanceOnly) {
+            const float* const pan = pan_.pullOutput(samples).samples;
+            mapBlock(
+                left.data(), samples, [](Float4 p) { return 1.0f - max(p, 0.0f); }, pan);
+            mapBlock(
+                right.data(), samples, [](Float4 p) { return 1.0f + min(p, 0.0f); }, pan);
+        }
+        return {left.block(), right.block()};
+    }
+
+    wave::Producer& pan_;
+};
+
+} // namespace lumaris
