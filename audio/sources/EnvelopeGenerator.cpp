@@ -238,9 +238,10 @@ void EnvelopeGenerator::renderSustain(float* output, int samples) noexcept {
 }
 
 void EnvelopeGenerator::renderRelease(float* output, int samples) noexcept {
-    const bool finished = readTableSegment(curves_.falling, releasePhase_, phaseStep(values_.release), output, samples,
-                                           releaseStartLevel_, 0.0f);
-    if (finished && state_ == State::running)
+    const float step = phaseStep(values_.release);
+    if (state_ != State::running)
+        std::fill_n(output, samples, 0.0f);
+    else if (readTableSegment(curves_.falling, releasePhase_, step, output, samples, releaseStartLevel_, 0.0f))
         state_ = State::justFinished;
     level_ = output[samples - 1];
 }
