@@ -45,9 +45,8 @@ void ControlBar::expandChild(Control& control, int fullWidth, ScrollArea* scroll
         control.setWidth(fullWidth);
 }
 
-void ControlBar::finishAnimation(const Control& control) {
-    if (Animation* animation = animator ? animator.get()->find(&control) : nullptr)
-        animation->finish();
+Animation* ControlBar::animationOf(const Control& control) const {
+    return animator ? animator.get()->find(&control) : nullptr;
 }
 
 void ControlBar::propertyChanged(const void* property) {

@@ -8,6 +8,7 @@
 
 namespace lumaris::gui {
 
+class Animation;
 class ScrollArea;
 
 /// Which of a child's attributes move while it comes or goes.
@@ -36,8 +37,8 @@ public:
     void removeChild(int index, std::function<void()> done);
     void collapseChild(Control& control);
     void expandChild(Control& control, int fullWidth, ScrollArea* scrollArea);
-    /// Jumps to the end of whatever the child is going through.
-    void finishAnimation(const Control& control);
+    /// The change that a child is going through, or null.
+    Animation* animationOf(const Control& control) const;
 
 protected:
     void propertyChanged(const void* property) override;

@@ -94,6 +94,22 @@ TEST_F(Interface, ShowsTheHintOfWhereThePointerRests) {
     EXPECT_EQ(log.take(), "");
 }
 
+TEST_F(Interface, WidensItsBackgroundInPlaceByRepeatingTheRightPart) {
+    Bitmap image;
+    image.loadResource("Background.png");
+    const Bitmap& background = ui.background();
+
+    for (const int extra : {0, 100}) {
+        root.setSize(image.width() + extra, image.height());
+        ui.setBackground("Background.png");
+        ASSERT_EQ(background.bounds(), root.localRect());
+        const Bitmap& screen = ui.render();
+        for (int x = 0; x < root.width(); ++x)
+            for (int y = 0; y < root.height(); y += 7)
+                ASSERT_EQ(screen.getPixel({x, y}), image.getPixel({x < image.width() ? x : x - extra, y}));
+    }
+}
+
 TEST_F(Interface, NamesModifiersInTheUsualOrder) {
     EXPECT_EQ(ui.getModifierNames(Modifiers::alt | Modifiers::shift | Modifiers::ctrl), "Ctrl+Shift+Alt");
     EXPECT_EQ(ui.getModifierNames(Modifiers::alt | Modifiers::leftButton), "Alt");

@@ -99,7 +99,7 @@ TEST_F(Bar, RemovalFadesOutClosesTheGapThenDeletes) {
 
 TEST_F(Bar, RemovalCanBeHurriedButIsForgottenWithItsChild) {
     removeFirst();
-    bar.finishAnimation(a);
+    bar.animationOf(a)->finish();
     EXPECT_EQ(log.take(), "a deleted, done");
 
     removeFirst();
