@@ -3,6 +3,7 @@
 #include "delay/ModulationSources.h"
 #include "delay/SharedTables.h"
 #include "delay/graph/DelayGraph.h"
+#include "delay/import/LumarisPresetLoader.h"
 #include "framework/setup/PluginGlobals.h"
 
 namespace lumaris {
@@ -136,7 +137,8 @@ void LumarisPlugin::releaseGlobals() {
 
 bool LumarisPlugin::loadPresetFile(const std::string& path) {
     const float freeze = parameters.freeze.getValue();
-    const bool loaded = ModulationMatrixPlugin::loadPresetFile(path);
+    const bool loaded =
+        ModulationMatrixPlugin::loadPresetFile(path) || LumarisPresetLoader(*this, parameters).loadFile(path);
     parameters.freeze.setValue(freeze);
     return loaded;
 }

@@ -27,6 +27,7 @@ protected:
     void addParameterRange(const AbstractPluginParameter& first, int count);
     /// The value for an index of -1 is dropped.
     void addParameterList(std::span<const int> indices);
+    void addUnusedValue() { mapping_.emplace_back(); }
     /// For a value that no longer has a parameter of its own, but that finish needs.
     void addCapture(float& target) { mapping_.push_back({.capture = &target}); }
 

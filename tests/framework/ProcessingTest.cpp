@@ -1,3 +1,4 @@
+#include "tests/support/base/Allocations.h"
 #include "tests/support/base/Sandbox.h"
 #include "tests/support/framework/TestPlugin.h"
 
@@ -98,6 +99,21 @@ TEST_F(Processing, TheEngineCatchesUpAfterTheQueueOverflowed) {
     EXPECT_EQ(plugin.engineMode, 4);
 }
 
+TEST_F(Processing, AllocatesNothingForEditsControllersOrBypass) {
+    std::vector left(300, 0.0f);
+    float* const outputs[] = {left.data()};
+    plugin.eventReceiver().setMidiLearnParameter(plugin.level.getIndex());
+    plugin.trace.reserve(100);
+
+    const int allocations = support::allocationsDuring([&] {
+        plugin.bypassSwitch.setTypedValue(true);
+        plugin.queueMidiEvent({0xB0, 7, 100, 150});
+        plugin.updateTransport(120, 0);
+        plugin.process({.outputs = outputs, .samples = 300});
+    });
+    EXPECT_EQ(allocations, 0);
+}
+
 TEST_F(Processing, TheSideChainFallsBackOnTheMainInput) {
     plugin.render(200, 1);
     EXPECT_EQ(plugin.rightOutput, std::vector(200, 2.0f));
@@ -115,8 +131,9 @@ TEST_F(Processing, ACoreWithoutChannelsIsSilent) {
     for (const bool withUnconnectedChannel : {false, true}) {
         const auto channel = withUnconnectedChannel ? std::make_unique<PluginChannel>(bare) : nullptr;
         std::vector left(200, 1.0f), right = left;
-        float* const buffers[] = {left.data(), right.data()};
-        bare.process({.inputs = buffers, .outputs = buffers, .samples = 200});
+        const float* const inputs[] = {left.data(), right.data()};
+        float* const outputs[] = {left.data(), right.data()};
+        bare.process({.inputs = inputs, .outputs = outputs, .samples = 200});
         EXPECT_EQ(left, std::vector(200, 0.0f));
         EXPECT_EQ(right, left);
     }
@@ -200,9 +217,9 @@ TEST_F(Processing, SilentInputStopsTheEngineOnlyAfterAFiniteTail) {
     EXPECT_EQ(tail[256], 0);
 
     float sample = 0;
-    float* const buffers[] = {&sample};
-    EXPECT_FALSE(plugin.process({.inputs = buffers, .outputs = buffers, .samples = 1, .inputIsSilent = true}));
-    EXPECT_TRUE(plugin.process({.inputs = buffers, .outputs = buffers, .samples = 1}));
+    float* const outputs[] = {&sample};
+    EXPECT_FALSE(plugin.process({.outputs = outputs, .samples = 1, .inputIsSilent = true}));
+    EXPECT_TRUE(plugin.process({.outputs = outputs, .samples = 1}));
 }
 
 } // namespace

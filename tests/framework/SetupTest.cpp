@@ -144,7 +144,7 @@ TEST_F(Archive, UnpacksOneFolderAndOverwritesOnlyWhenAsked) {
 
 TEST_F(Archive, ADamagedFileDestroysNothingAndStopsNoOther) {
     constexpr int inflatedSizeAfterName = 71;
-    ++*(std::ranges::search(archive, std::string_view("small")).begin() + inflatedSizeAfterName);
+    ++archive[std::string(archive.begin(), archive.end()).find("small") + inflatedSizeAfterName];
 
     EXPECT_FALSE(extract(false));
     EXPECT_FALSE(extracted("Dünn\\small"));
