@@ -161,7 +161,7 @@ void EnvelopeGenerator::updateParameters(const PerStage<wave::Block>& inputs, in
     if (decayChanged || sustainChanged)
         restartDecay();
 
-    if (adopt(values_.release, inputs.release[sample]) && !isSilent()) {
+    if (adopt(values_.release, inputs.release[sample]) && state_ == State::running) {
         releasePhase_ = 0.0f;
         releaseStartLevel_ = level_;
     }
