@@ -1,5 +1,6 @@
 #include "tests/support/delay/ProductRig.h"
 
+#include "framework/modulation/ModMatrixParamController.h"
 #include "tests/support/base/Allocations.h"
 
 #include <stdexcept>
@@ -24,6 +25,20 @@ AbstractPluginParameter& ProductRig::parameter(std::string_view name) {
 void ProductRig::set(const Settings& settings) {
     for (const auto& [name, text] : settings)
         parameter(name).setValue(parameter(name).parseText(text).value());
+}
+
+int ProductRig::connect(std::string_view sourceName, std::string_view targetName, float amount) {
+    const int slot = plugin.slotController().findFreeSlot();
+    ModulationSlotParameterSet& settings = plugin.parameters.slots[slot];
+    settings.source.setValue(settings.source.parseText(sourceName).value());
+    settings.target.setValue(settings.target.parseText(targetName).value());
+    plugin.slotController().setAmount(slot, amount);
+    return slot;
+}
+
+void ProductRig::sendMidi(int status, int data1, int data2, int sampleOffset) {
+    const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+    plugin.queueMidiEvent({byte(status), byte(data1), byte(data2), sampleOffset});
 }
 
 void ProductRig::restart() {

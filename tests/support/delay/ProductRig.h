@@ -30,6 +30,10 @@ public:
     AbstractPluginParameter& parameter(std::string_view name);
     /// Before the first render, or after restart, the values land at once; else they glide.
     void set(const Settings& settings);
+    /// Appends a modulation slot between a source and a target, given by their names, and returns it.
+    int connect(std::string_view sourceName, std::string_view targetName, float amount = 1.0f);
+    /// For the first block of the next render.
+    void sendMidi(int status, int data1, int data2, int sampleOffset = 0);
     /// Empties the engine and starts the signals from their beginning.
     void restart();
 
