@@ -1,0 +1,41 @@
+#pragma once
+
+#include "delay/LumarisPlugin.h"
+#include "window/modulation/ModulationMatrixPluginInterface.h"
+
+#include <memory>
+
+namespace lumaris {
+
+class FooterBar;
+
+/// The product's window. From top to bottom: the header, the delays and filters, the modulation area and the footer.
+class LumarisInterface final : public ModulationMatrixPluginInterface {
+public:
+    /// `ui` must have the size that the core asks for. Throws `EResource` or `gui::EBitmap` if an image is missing or
+    /// broken.
+    LumarisInterface(std::unique_ptr<gui::UserInterface> ui, LumarisPlugin& plugin, InterfaceListener* host);
+    ~LumarisInterface() override;
+
+    LumarisPlugin& plugin() const { return plugin_; }
+    LumarisParameters& parameters() const { return plugin_.parameters; }
+
+    /// Stores the layout, and changes to it if the host can resize the window.
+    void selectLayout(InterfaceLayout layout);
+    void showAbout() override;
+
+private:
+    void build();
+    void buildHintArea();
+    void applyLayout();
+
+    void parameterChanged(int index) override;
+    void midiReceived() override;
+    std::unique_ptr<gui::DragStage> createDragStage() override;
+
+    LumarisPlugin& plugin_;
+    std::unique_ptr<FooterBar> footer_;
+    gui::Control* hintDisplay_ = nullptr;
+};
+
+} // namespace lumaris
