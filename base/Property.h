@@ -25,9 +25,9 @@ public:
     operator const T&() const noexcept { return value_; }
     const T* operator->() const noexcept { return &value_; }
 
-    const T& set(T value) {
+    const T& set(const T& value) {
         if (!(value == value_)) {
-            value_ = std::move(value);
+            value_ = value;
             if (owner_)
                 owner_->propertyChanged(this);
         }
@@ -37,8 +37,8 @@ public:
     /// Takes over the other's value, not its owner.
     Property& assign(const Property& other) { return *this = other.get(); }
     Property& operator=(const Property& other) { return assign(other); }
-    Property& operator=(T value) {
-        set(std::move(value));
+    Property& operator=(const T& value) {
+        set(value);
         return *this;
     }
 

@@ -14,7 +14,8 @@ constexpr int lingerAfterTypingMs = 1000;
 
 } // namespace
 
-ValueDisplay::ValueDisplay(GenericPluginInterface& window) : Component(window.ui()), window_(window), hideTimer_(window.ui().createTimer()) {
+ValueDisplay::ValueDisplay(GenericPluginInterface& window)
+    : Component(window.ui()), window_(window), hideTimer_(window.ui().createTimer()) {
     hideTimer_->interval = lingerAfterTypingMs;
     hideTimer_->tickEvent.add([this] {
         hideTimer_->running = false;
