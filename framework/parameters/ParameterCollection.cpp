@@ -1,6 +1,7 @@
 #include "framework/parameters/ParameterCollection.h"
 
 #include "base/files/BinaryDataWriter.h"
+#include "base/files/Files.h"
 #include "framework/core/GenericPlugin.h"
 #include "framework/presets/PresetLoader.h"
 
@@ -28,13 +29,17 @@ void ParameterCollection::setValues(std::span<const float> values) {
         parameters_[i]->setValue(values[i]);
 }
 
-bool ParameterCollection::save(const std::string& path, int version) const {
-    BinaryFileWriter writer(path);
+Bytes ParameterCollection::encode(int version) const {
+    BinaryDataWriter writer;
     writer.writeHeader(getTag(), version);
     writer.writeInt(size());
     for (const float value : getValues())
         writer.writeFloat(value);
-    return writer.commit();
+    return writer.bytes();
+}
+
+bool ParameterCollection::save(const std::string& path, int version) const {
+    return writeFile(path, encode(version));
 }
 
 bool ParameterCollection::load(const std::string& path, int expectedVersion) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Bytes.h"
+
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +30,8 @@ public:
     /// Surplus values are ignored; parameters without a value keep theirs.
     void setValues(std::span<const float> values);
 
+    /// The contents of a preset file with the current values.
+    Bytes encode(int version) const;
     /// If this fails, an existing file is left as it was.
     [[nodiscard]] bool save(const std::string& path, int version) const;
     /// If this fails, no value has changed.

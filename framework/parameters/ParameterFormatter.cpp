@@ -103,6 +103,11 @@ std::optional<float> ParameterFormatter::parse(std::string_view text) const {
     return fromDisplayValue(std::clamp(displayValue, parameter_.displayMinimum(), highest));
 }
 
+std::optional<float> ParameterFormatter::readDisplayValue(std::string_view text) const {
+    const auto typed = splitNumberAndSuffix(text);
+    return typed ? convertSuffix(typed->number, typed->suffix) : std::nullopt;
+}
+
 std::optional<float> ParameterFormatter::convertSuffix(float number, std::string_view suffix) const {
     if (suffix.empty())
         return number;

@@ -43,6 +43,8 @@ public:
     /// Reads a number with an optional suffix, or a percentage of the normalised range. The result may lie a rounding
     /// error, or for a percentage any distance, outside the parameter's range.
     std::optional<float> parse(std::string_view text) const;
+    /// The display value that a number with an optional suffix stands for, whether or not the parameter can reach it.
+    std::optional<float> readDisplayValue(std::string_view text) const;
 
 private:
     std::optional<float> convertSuffix(float number, std::string_view suffix) const;

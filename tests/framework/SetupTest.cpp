@@ -3,7 +3,7 @@
 #include "framework/setup/PluginGlobals.h"
 #include "tests/support/base/Sandbox.h"
 #include "tests/support/framework/TestPlugin.h"
-#include "tools/archive/SetupArchiveWriter.h"
+#include "tools/presets/SetupArchiveWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "tests/support/base/Sandbox.h"
 #include "tests/support/framework/TestPlugin.h"
 #include "tests/support/native/NativePlatform.h"
-#include "tools/archive/SetupArchiveWriter.h"
+#include "tools/presets/SetupArchiveWriter.h"
 
 #include <gtest/gtest.h>
 
