@@ -43,7 +43,8 @@ std::vector<Setting> expandRange(const Setting& setting) {
 }
 
 std::vector<PresetText> parse(const std::string& text) {
-    static const std::regex blank(R"(\s*(#.*)?)"), heading(R"(\[([^\\/:*?"<>|]+)\]\s*)"), setting(R"((.+?) = (.+?)\s*)");
+    static const std::regex blank(R"(\s*(#.*)?)"), heading(R"(\[([^\\/:*?"<>|]+)\]\s*)"),
+        setting(R"((.+?) = (.+?)\s*)");
     std::vector<PresetText> presets;
     std::istringstream lines(text);
     int number = 1;
