@@ -24,6 +24,10 @@ MenuItem& Menu::addSeparator() {
     return addItem(separatorCaption);
 }
 
+MenuItem& Menu::insertItem(int index, std::unique_ptr<MenuItem> item) {
+    return **items_.insert(items_.begin() + index, std::move(item));
+}
+
 void Menu::deleteItems() {
     items_.clear();
 }

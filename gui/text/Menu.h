@@ -26,6 +26,7 @@ public:
     MenuItem& addItem(std::unique_ptr<MenuItem> item);
     MenuItem& addItem(std::string caption, std::function<void()> onSelected = {});
     MenuItem& addSeparator();
+    MenuItem& insertItem(int index, std::unique_ptr<MenuItem> item);
 
     void deleteItems();
 

@@ -1,9 +1,10 @@
 #include "window/product/LumarisInterface.h"
 
-#include "gui/overlays/DragStage.h"
 #include "window/dialogs/AboutDialog.h"
+#include "window/modulation/targets/ModulationDragStage.h"
 #include "window/product/FooterBar.h"
 #include "window/product/HeaderBar.h"
+#include "window/product/ModulationArea.h"
 
 namespace lumaris {
 namespace {
@@ -27,6 +28,7 @@ LumarisInterface::LumarisInterface(std::unique_ptr<gui::UserInterface> ui, Lumar
         build();
         applyLayout();
         initialize();
+        modulationArea_->sourceController().reset();
     } catch (...) {
         shutDown();
         throw;
@@ -34,11 +36,13 @@ LumarisInterface::LumarisInterface(std::unique_ptr<gui::UserInterface> ui, Lumar
 }
 
 LumarisInterface::~LumarisInterface() {
+    modulationArea_->sourceController().finishPendingRemoval();
     shutDown();
 }
 
 void LumarisInterface::build() {
     buildHeader(*this);
+    modulationArea_ = std::make_unique<ModulationArea>(*this);
     ControlFactory(*this, root()).addImage(0, 34, "LogoBottom.png");
     footer_ = std::make_unique<FooterBar>(*this);
     buildHintArea();
@@ -67,6 +71,7 @@ void LumarisInterface::selectLayout(InterfaceLayout layout) {
 void LumarisInterface::applyLayout() {
     const InterfaceLayout layout = plugin_.interfaceLayout();
     placeHeaderButtons(*this, layout);
+    modulationArea_->fitToWindow();
     footer_->place(layout);
     hintDisplay_->setLeft(hintLeft(layout));
 }
@@ -78,6 +83,12 @@ void LumarisInterface::showAbout() {
 void LumarisInterface::parameterChanged(int index) {
     ModulationMatrixPluginInterface::parameterChanged(index);
     footer_->updateCaptions();
+    modulationArea_->sourceController().parameterChanged(index);
+}
+
+void LumarisInterface::presetChanged() {
+    ModulationMatrixPluginInterface::presetChanged();
+    modulationArea_->sourceController().reset();
 }
 
 void LumarisInterface::midiReceived() {
@@ -86,7 +97,7 @@ void LumarisInterface::midiReceived() {
 }
 
 std::unique_ptr<gui::DragStage> LumarisInterface::createDragStage() {
-    return std::make_unique<gui::DragStage>(ui(), dragManager());
+    return std::make_unique<ModulationDragStage>(modulationArea_->slotController());
 }
 
 } // namespace lumaris

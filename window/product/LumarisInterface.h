@@ -8,6 +8,7 @@
 namespace lumaris {
 
 class FooterBar;
+class ModulationArea;
 
 /// The product's window. From top to bottom: the header, the delays and filters, the modulation area and the footer.
 class LumarisInterface final : public ModulationMatrixPluginInterface {
@@ -19,6 +20,7 @@ public:
 
     LumarisPlugin& plugin() const { return plugin_; }
     LumarisParameters& parameters() const { return plugin_.parameters; }
+    ModulationArea& modulationArea() const { return *modulationArea_; }
 
     /// Stores the layout, and changes to it if the host can resize the window.
     void selectLayout(InterfaceLayout layout);
@@ -30,10 +32,12 @@ private:
     void applyLayout();
 
     void parameterChanged(int index) override;
+    void presetChanged() override;
     void midiReceived() override;
     std::unique_ptr<gui::DragStage> createDragStage() override;
 
     LumarisPlugin& plugin_;
+    std::unique_ptr<ModulationArea> modulationArea_;
     std::unique_ptr<FooterBar> footer_;
     gui::Control* hintDisplay_ = nullptr;
 };
