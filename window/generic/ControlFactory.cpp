@@ -70,6 +70,13 @@ gui::Knob& ControlFactory::addKnob(int x, int y, KnobStyle style) const {
     return knob;
 }
 
+gui::Knob& ControlFactory::addKnob(int x, int y, KnobStyle style, const AbstractPluginParameter& parameter,
+                                   int target) const {
+    gui::Knob& knob = addKnob(x, y, style);
+    window_.bindControl(parameter, knob, target);
+    return knob;
+}
+
 gui::LevelButton& ControlFactory::addLevelButton(int x, int y, ButtonStyle style) const {
     auto& button = addStyledButton<gui::LevelButton>(x, y, style);
     window_.attachValueDisplay(button);

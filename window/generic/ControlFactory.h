@@ -54,6 +54,8 @@ public:
     /// These two bring up the value display.
     gui::Knob& addKnob(int x, int y, KnobStyle style) const;
     gui::LevelButton& addLevelButton(int x, int y, ButtonStyle style) const;
+    /// Bound through the window, for as long as it lives, to a parameter and its modulation target.
+    gui::Knob& addKnob(int x, int y, KnobStyle style, const AbstractPluginParameter& parameter, int target) const;
 
     gui::Image& addImage(int x, int y, std::string_view fileName) const;
     gui::Image& addImage(int x, int y, SharedImage image) const;

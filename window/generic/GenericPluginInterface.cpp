@@ -93,6 +93,10 @@ void GenericPluginInterface::linkParameter(const AbstractPluginParameter& parame
         chains_.insertAfter(control.parameterIndex, parameter.getIndex());
 }
 
+void GenericPluginInterface::linkControls(const AbstractPluginParameter& a, const AbstractPluginParameter& b) const {
+    gui::ValueControl::link(*controlOf(a.getIndex()), *controlOf(b.getIndex()));
+}
+
 int GenericPluginInterface::parameterAt(gui::Point point) const {
     const gui::Control* deepest = &root();
     while (const gui::Control* child = deepest->childAt(point)) {

@@ -63,6 +63,8 @@ public:
     virtual void unbindControl(const AbstractPluginParameter& parameter, gui::ValueControl& control);
     /// Has the gestures of a bound control edit a further parameter.
     void linkParameter(const AbstractPluginParameter& parameter, const gui::ValueControl& control);
+    /// Has the controls of two bound parameters move together while the link key is held.
+    void linkControls(const AbstractPluginParameter& a, const AbstractPluginParameter& b) const;
     /// Null for none.
     gui::ValueControl* controlOf(int index) const { return bindings_.controlOf(index); }
     /// The parameter of the control at a point of the window, or -1.
