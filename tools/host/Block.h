@@ -10,6 +10,11 @@ namespace lumaris::host {
 struct Transport {
     double tempo = 120;
     double positionBeats = 0;
+    bool playing = true;
+
+    Transport after(double seconds) const {
+        return {tempo, playing ? positionBeats + seconds * tempo / 60 : positionBeats, playing};
+    }
 };
 
 struct Automation {

@@ -23,10 +23,7 @@ std::vector<Event> eventsOfBlock(const std::vector<Event>& events, int start, in
 } // namespace
 
 std::optional<Transport> Performance::transportAt(std::int64_t frame) const {
-    auto moved = transport;
-    if (moved && transportRuns)
-        moved->positionBeats += static_cast<double>(frame) * moved->tempo / (60.0 * input.sampleRate);
-    return moved;
+    return transport ? std::optional(transport->after(static_cast<double>(frame) / input.sampleRate)) : std::nullopt;
 }
 
 Audio play(Plugin& plugin, const Performance& performance) {

@@ -14,7 +14,6 @@ struct Performance {
     std::vector<Automation> automation{};
     std::vector<MidiMessage> midi{};
     std::optional<Transport> transport{}; ///< At the first frame. Without it the host gives no time information.
-    bool transportRuns = true;
     int blockFrames = 512;
     bool inPlace = false;
 

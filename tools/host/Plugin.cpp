@@ -60,9 +60,11 @@ float Plugin::valueFor(int parameter, std::string_view text) {
     if (wanted && wanted->unit == "%")
         return std::clamp(static_cast<float>(wanted->number / 100), 0.0f, 1.0f);
 
+    // The ends come first, so that a switch is set all the way.
     constexpr int probes = 128;
-    for (int probe = 0; probe <= probes; ++probe)
-        if (const float normalized = static_cast<float>(probe) / probes; textOf(parameter, normalized) == text)
+    for (int probe = -1; probe < probes; ++probe)
+        if (const float normalized = probe < 0 ? 1 : static_cast<float>(probe) / probes;
+            textOf(parameter, normalized) == text)
             return normalized;
 
     const auto highest = parseQuantity(textOf(parameter, 1));

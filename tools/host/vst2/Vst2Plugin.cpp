@@ -91,8 +91,8 @@ void Vst2Plugin::processPiece(const Block& block, int start, int end) {
         time_.emplace();
         time_->sampleRate = sampleRate_;
         time_->tempo = transport->tempo;
-        time_->positionBeats = transport->positionBeats + start * transport->tempo / (60 * sampleRate_);
-        time_->flags = timeFlags;
+        time_->positionBeats = transport->after(start / sampleRate_).positionBeats;
+        time_->flags = timeFlags | (transport->playing ? vst2::TimeInfo::playing : 0);
     }
     sendMidi(block, start, end);
 

@@ -215,7 +215,8 @@ void Vst3Plugin::process(const Block& block) {
 
     ProcessContext context{};
     if (block.transport) {
-        context.state = ProcessContext::tempoValid | ProcessContext::positionValid;
+        context.state = ProcessContext::tempoValid | ProcessContext::positionValid |
+                        (block.transport->playing ? +ProcessContext::playing : 0);
         context.sampleRate = sampleRate_;
         context.tempo = block.transport->tempo;
         context.positionBeats = block.transport->positionBeats;
