@@ -31,7 +31,7 @@ void IntValueButton::mouseDown(MouseButton button, Point point, Modifiers modifi
 }
 
 void IntValueButton::mouseMove(Point point, Modifiers modifiers) {
-    if (!dragging_) {
+    if (!dragging_ || !isEditing()) {
         Button::mouseMove(point, modifiers);
         return;
     }

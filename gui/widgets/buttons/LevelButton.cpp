@@ -60,7 +60,7 @@ void LevelButton::mouseDown(MouseButton button, Point point, Modifiers modifiers
 
 void LevelButton::mouseMove(Point point, Modifiers modifiers) {
     Button::mouseMove(point, modifiers);
-    if (!dragging_)
+    if (!dragging_ || !isEditing())
         return;
     linkedEditing = actionsOf(modifiers).linked;
     const int pixels = point.x - std::exchange(lastX_, point.x);

@@ -160,7 +160,7 @@ void Knob::mouseMove(Point point, Modifiers modifiers) {
 
 void Knob::mouseUp(MouseButton button, Point point, Modifiers modifiers) {
     const Weak self(this);
-    if (gesture_ == Gesture::click && alphaAt(point) > 0)
+    if (isEditing() && gesture_ == Gesture::click && alphaAt(point) > 0)
         setValueFromAngle(angleAt(point));
     if (!self)
         return;

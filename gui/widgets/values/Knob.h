@@ -70,7 +70,7 @@ private:
     enum class Hover { none, knob, pointer };
     enum class Gesture { none, click, drag, turn };
 
-    bool isDragging() const { return gesture_ == Gesture::drag || gesture_ == Gesture::turn; }
+    bool isDragging() const { return isEditing() && (gesture_ == Gesture::drag || gesture_ == Gesture::turn); }
     bool isInSector(Point point, float direction, float halfWidthDegrees) const;
     void setHover(Hover hover);
     void setGesture(Gesture gesture);

@@ -58,7 +58,7 @@ public:
     /// Changes the value as an edit by the user would.
     void editTo(int target) { edit(EditKind::change, target - dragValue_); }
     bool isEditing() const { return !runningSlots_.empty(); }
-    /// Ends whatever gesture is running without waiting for the release.
+    /// Ends whatever gesture is running without waiting for the release; the rest of the drag edits nothing.
     void endGesture();
 
     /// `a` joins the group of `b`; if `b` has none, `b` joins that of `a`.

@@ -171,6 +171,15 @@ TEST_F(KnobTest, EveryBegunGestureEndsWhateverHappensToTheGroup) {
     EXPECT_EQ(log.take(), "d end, a end");
 }
 
+TEST_F(KnobTest, AGestureThatWasEndedEarlyEditsNoMore) {
+    Knob& a = knob("a", 100);
+    ui.press(a);
+    a.endGesture();
+    moveUp(50);
+    ui.release();
+    EXPECT_EQ(log.take(), "a begin, a end");
+}
+
 TEST_F(KnobTest, AHandlerMayDeleteTheKnob) {
     for (auto event : {&Knob::editBeginEvent, &Knob::valueChangedEvent, &Knob::editEndEvent}) {
         Knob& a = knob("a", 100);
