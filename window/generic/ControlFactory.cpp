@@ -134,6 +134,11 @@ void configureControl(gui::ValueControl& control, const AbstractPluginParameter&
         control.hint = parameter.getHelpText();
 }
 
+void setAvailable(gui::Control& control, bool available, int dimmedOpacity) {
+    control.enabled = available;
+    control.opacity = available ? gui::fullAlpha : dimmedOpacity;
+}
+
 void fillSelectButton(gui::SelectButton& button, const AbstractPluginParameter& parameter) {
     const int last = static_cast<int>(parameter.getMaximum());
     for (int value = static_cast<int>(parameter.getMinimum()); value <= last; ++value)

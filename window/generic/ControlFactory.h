@@ -80,6 +80,9 @@ private:
 /// Gives a control the range, the default and the help text of a parameter.
 void configureControl(gui::ValueControl& control, const AbstractPluginParameter& parameter);
 
+/// Lets a control take the pointer and show in full, or disables and dims it.
+void setAvailable(gui::Control& control, bool available, int dimmedOpacity = 128);
+
 /// Gives a select button an entry for each value of a parameter.
 void fillSelectButton(gui::SelectButton& button, const AbstractPluginParameter& parameter);
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/GenericPlugin.h"
 #include "window/generic/ABButton.h"
+#include "window/generic/ControlFactory.h"
 #include "window/generic/GenericPluginInterface.h"
 
 namespace lumaris {
@@ -83,10 +84,8 @@ void HeaderButtons::carryOut(HeaderButton role) {
 void HeaderButtons::setAvailable(HeaderButton role, bool available) {
     constexpr int unavailableOpacity = 90;
 
-    if (gui::Button* control = button(role)) {
-        control->enabled = available;
-        control->opacity = available ? gui::fullAlpha : unavailableOpacity;
-    }
+    if (gui::Button* control = button(role))
+        lumaris::setAvailable(*control, available, unavailableOpacity);
 }
 
 } // namespace lumaris

@@ -5,6 +5,7 @@
 #include "window/modulation/sources/SourceSelectionBar.h"
 #include "window/product/LumarisInterface.h"
 #include "window/product/LumarisSlotInterface.h"
+#include "window/sources/SourcePanels.h"
 
 namespace lumaris {
 
@@ -103,8 +104,7 @@ std::unique_ptr<gui::Button> ModulationArea::createButton(SourceController::Butt
 }
 
 std::unique_ptr<SourceInterface> ModulationArea::createSourceInterface(SourceController& controller, SourceId id) {
-    return std::make_unique<SourceInterface>(controller, id, window_.styles().button(ButtonStyle::sourceDrag),
-                                             window_.styles().button(ButtonStyle::remove));
+    return createSourcePanel(controller, id, window_.parameters(), indicators_);
 }
 
 std::unique_ptr<SlotInterface> ModulationArea::createSlotInterface(AbstractSlotController& controller) {

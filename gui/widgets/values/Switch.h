@@ -61,7 +61,9 @@ protected:
 private:
     enum class Gesture { none, click, handleDrag, trackDrag };
 
-    bool isDragging() const { return isEditing() && (gesture_ == Gesture::handleDrag || gesture_ == Gesture::trackDrag); }
+    bool isDragging() const {
+        return isEditing() && (gesture_ == Gesture::handleDrag || gesture_ == Gesture::trackDrag);
+    }
     bool isSlider() const;
     bool isVertical() const { return width() <= height(); }
     bool isMinimumAtBottom() const { return isVertical() && isSlider(); }
