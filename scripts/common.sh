@@ -73,6 +73,8 @@ start_wine() {
     [[ ${1:-} == --on-screen ]] || start_display 9>&-
     in_wine_home wineserver --persistent=120 9>&- </dev/null >/dev/null 2>&1 || true
     in_wine_home wine wineboot 9>&- </dev/null >/dev/null 2>&1 || fail "Wine did not start"
+    # Debian's Wine does not find its own Tahoma, and what it takes instead is too wide for the editor.
+    ln -sf /usr/share/wine/fonts/tahoma*.ttf "$wine_home/prefix/drive_c/windows/Fonts/"
     # Xvfb has no window manager, and Wine would wait two seconds for one each time a window closes.
     local managed=N
     [[ ${1:-} != --on-screen ]] || managed=Y
