@@ -1,14 +1,45 @@
 #include "tests/support/hosts/windows/ShippedProduct.h"
 
+#include "tests/support/gui/windows/DesktopWindow.h"
 #include "tools/host/Files.h"
 #include "tools/host/windows/Library.h"
 
+#include <cstdio>
 #include <map>
+
+#include <malloc.h>
 
 namespace lumaris::support {
 
 std::string shippedPath(Format format) {
     return format == Format::vst2 ? LUMARIS_DIST "/Lumaris.dll" : LUMARIS_DIST "/Lumaris.vst3";
+}
+
+std::string shippedLibraryPath(Format format) {
+    return shippedPath(format) + (format == Format::vst3 ? "/Contents/x86_64-win/Lumaris.vst3" : "");
+}
+
+Footprint Footprint::now() {
+    Footprint footprint{.gdiObjects = countGdiObjects()};
+    for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;)
+        footprint.heapBlocks += block._useflag == _USEDENTRY;
+    const auto count = [](HWND window, LPARAM total) {
+        *reinterpret_cast<int*>(total) += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+        return TRUE;
+    };
+    EnumChildWindows(GetDesktopWindow(), count, reinterpret_cast<LPARAM>(&footprint.windows));
+    return footprint;
+}
+
+ProgramRun runHostProgram(const std::vector<std::string>& arguments) {
+    std::string command = "\"Z:" LUMARIS_HOST_PROGRAM "\"";
+    for (const std::string& argument : arguments)
+        command += " \"" + argument + "\"";
+    FILE* const pipe = _wpopen(toWide("\"" + command + " 2>&1\"").c_str(), L"rt");
+    std::string output;
+    for (int character = 0; (character = std::fgetc(pipe)) != EOF;)
+        output += static_cast<char>(character);
+    return {_pclose(pipe), output};
 }
 
 struct Product::Libraries {
