@@ -7,7 +7,7 @@
 
 #include <cmath>
 #include <complex>
-#include <ranges>
+#include <limits>
 
 namespace lumaris {
 namespace {
@@ -189,7 +189,9 @@ void FilterController::cycle(const AbstractPluginParameter& parameter, int first
 
 void FilterController::beginDrag(const Grip& grip, gui::Point point) {
     drag_ = Drag{grip, point, linkCentre()};
-    for (Curve& curve : curves_ | std::views::filter(&Curve::selected)) {
+    for (Curve& curve : curves_) {
+        if (!curve.selected)
+            continue;
         curve.dragStart = centreOf(curve);
         beginEdit(curve.parameters.frequency);
         beginEdit(curve.parameters.peak);
@@ -202,7 +204,9 @@ void FilterController::continueDrag(gui::Point point) {
         moveHandle(curve, {curve.dragStart.x + offset.x, curve.dragStart.y + offset.y});
     };
     if (!drag_->grip.mirrored) {
-        std::ranges::for_each(curves_ | std::views::filter(&Curve::selected), followPointer);
+        for (Curve& curve : curves_)
+            if (curve.selected)
+                followPointer(curve);
         return;
     }
 
@@ -240,17 +244,16 @@ void FilterController::endGesture() {
 void FilterController::draw(gui::Canvas& canvas) {
     FrequencyDisplay::draw(canvas);
     // From the last to the first, so that the handle that takes the pointer first lies on top.
-    const auto bottomUp = std::views::reverse(curves_);
-    for (const Curve& curve : bottomUp)
-        drawOutline(canvas, curve);
+    for (auto curve = curves_.rbegin(); curve != curves_.rend(); ++curve)
+        drawOutline(canvas, *curve);
     if (!handleImages.normal.hasPixels())
         return;
 
     if (hasMiddleHandle())
-        for (const Curve& curve : bottomUp)
+        for (const Curve& curve : curves_)
             canvas.drawLine(linkCentre(), centreOf(curve), lineColour, 1);
-    for (const Curve& curve : bottomUp)
-        drawHandle(canvas, curve);
+    for (auto curve = curves_.rbegin(); curve != curves_.rend(); ++curve)
+        drawHandle(canvas, *curve);
     if (hasMiddleHandle()) {
         const bool allSelected = std::ranges::all_of(curves_, &Curve::selected);
         drawCentred(canvas, allSelected ? middleHandleImages.selected : middleHandleImages.normal, linkCentre());

@@ -6,7 +6,6 @@
 
 namespace lumaris {
 
-class AbstractSlotController;
 class FilterController;
 
 /// The middle band of the window: a scrolling strip of the delay section, the filter section with the panel that opens
@@ -16,11 +15,13 @@ public:
     /// In the window. The sections give their positions in the window too, as they are with the filter panel closed.
     static constexpr gui::Point position{0, 34};
 
-    DelayDisplay(LumarisInterface& window, AbstractSlotController& slots, ModulationIndicatorManager& indicators);
+    /// The window must have its modulation area already.
+    explicit DelayDisplay(LumarisInterface& window);
 
     ModulationComponentDisplay& strip() const { return strip_; }
     FilterController& filterController() const;
 
+    void fitToWindow();
     /// -1 stands for all parameters.
     void parameterChanged(int index);
 

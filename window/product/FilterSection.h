@@ -9,7 +9,6 @@ namespace lumaris {
 class FilterButton;
 class LumarisInterface;
 class ModulationComponentDisplay;
-class ModulationIndicatorManager;
 
 /// The two filter buttons, laid out on a diagram of the routing between them. The controls belong to the factory's
 /// parent.
@@ -19,8 +18,7 @@ public:
     /// The page of the display that holds this section and the panel that its buttons open.
     static constexpr int page = 1;
 
-    FilterSection(LumarisInterface& window, const ControlFactory& factory, ModulationComponentDisplay& display,
-                  ModulationIndicatorManager& indicators);
+    FilterSection(LumarisInterface& window, const ControlFactory& factory, ModulationComponentDisplay& display);
 
     /// Shows the diagram of the present routing and moves the buttons onto it.
     void update();

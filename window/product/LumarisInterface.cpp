@@ -2,6 +2,7 @@
 
 #include "window/dialogs/AboutDialog.h"
 #include "window/modulation/targets/ModulationDragStage.h"
+#include "window/product/DelayDisplay.h"
 #include "window/product/FooterBar.h"
 #include "window/product/HeaderBar.h"
 #include "window/product/ModulationArea.h"
@@ -43,6 +44,7 @@ LumarisInterface::~LumarisInterface() {
 void LumarisInterface::build() {
     buildHeader(*this);
     modulationArea_ = std::make_unique<ModulationArea>(*this);
+    delayDisplay_ = std::make_unique<DelayDisplay>(*this);
     ControlFactory(*this, root()).addImage(0, 34, "LogoBottom.png");
     footer_ = std::make_unique<FooterBar>(*this);
     buildHintArea();
@@ -71,6 +73,7 @@ void LumarisInterface::selectLayout(InterfaceLayout layout) {
 void LumarisInterface::applyLayout() {
     const InterfaceLayout layout = plugin_.interfaceLayout();
     placeHeaderButtons(*this, layout);
+    delayDisplay_->fitToWindow();
     modulationArea_->fitToWindow();
     footer_->place(layout);
     hintDisplay_->setLeft(hintLeft(layout));
@@ -83,6 +86,7 @@ void LumarisInterface::showAbout() {
 void LumarisInterface::parameterChanged(int index) {
     ModulationMatrixPluginInterface::parameterChanged(index);
     footer_->updateCaptions();
+    delayDisplay_->parameterChanged(index);
     modulationArea_->sourceController().parameterChanged(index);
 }
 

@@ -7,6 +7,7 @@
 
 namespace lumaris {
 
+class DelayDisplay;
 class FooterBar;
 class ModulationArea;
 
@@ -21,6 +22,7 @@ public:
     LumarisPlugin& plugin() const { return plugin_; }
     LumarisParameters& parameters() const { return plugin_.parameters; }
     ModulationArea& modulationArea() const { return *modulationArea_; }
+    DelayDisplay& delayDisplay() const { return *delayDisplay_; }
 
     /// Stores the layout, and changes to it if the host can resize the window.
     void selectLayout(InterfaceLayout layout);
@@ -38,6 +40,7 @@ private:
 
     LumarisPlugin& plugin_;
     std::unique_ptr<ModulationArea> modulationArea_;
+    std::unique_ptr<DelayDisplay> delayDisplay_;
     std::unique_ptr<FooterBar> footer_;
     gui::Control* hintDisplay_ = nullptr;
 };
