@@ -13,9 +13,6 @@ namespace lumaris {
 namespace {
 
 constexpr float epsilon = std::numeric_limits<float>::epsilon();
-constexpr float peakAreaShare = 0.5f;
-constexpr gui::Colour leftGhostColour{255, 255, 255, 65};
-constexpr gui::Colour rightGhostColour{255, 0, 0, 65};
 constexpr const char* responseNames[] = {"LP", "HP", "BP"};
 
 gui::Point topLeftAround(gui::PointF centre, gui::Point size) {
@@ -66,32 +63,34 @@ FilterController::FilterController(GenericPluginInterface& window) : FrequencyDi
 FilterController::~FilterController() = default;
 
 void FilterController::addCurve(const Parameters& parameters) {
+    if (std::ssize(curves_) >= maximumCurveCount)
+        return;
     curves_.push_back({parameters, parameters.read(), ui().createText()});
     invalidate();
 }
 
 void FilterController::updateFromParameters() {
-    for (int i = 0; const Curve& curve : curves_) {
-        if (!drag_ || !curve.selected)
-            showSketch(i, curve.parameters.read());
-        ++i;
-    }
+    for (int i = 0; i < std::ssize(curves_); ++i)
+        if (!drag_ || !curves_[i].selected)
+            showSketch(i, curves_[i].parameters.read());
 }
 
 void FilterController::showSketch(int curve, const FilterSketch& sketch) {
-    if (std::exchange(curves_[static_cast<std::size_t>(curve)].sketch, sketch) != sketch)
+    if (std::exchange(curves_[curve].sketch, sketch) != sketch)
         invalidate();
 }
 
 void FilterController::propertyChanged(const void* property) {
-    if (property == &lineColour || property == &fillColour || property == &selectedFillColour)
+    const void* const looks[] = {&lineColour,      &fillColour,       &selectedFillColour, &hoveredFillColour,
+                                 &leftGhostColour, &rightGhostColour, &peakArea,           &hoveredCurve};
+    if (std::ranges::count(looks, property) > 0)
         invalidate();
     FrequencyDisplay::propertyChanged(property);
 }
 
 FilterCurve::Frame FilterController::frame() const {
     return {.width = width() - 2 * margin,
-            .peakHeight = static_cast<int>(static_cast<float>(height()) * peakAreaShare) - margin,
+            .peakHeight = static_cast<int>(static_cast<float>(height()) * peakArea) - margin,
             .displayHeight = height(),
             .hasHandles = handleImages.normal.hasPixels()};
 }
@@ -104,7 +103,7 @@ gui::PointF FilterController::centreOf(const Curve& curve) const {
 }
 
 gui::PointF FilterController::handleCentre(int curve) const {
-    return centreOf(curves_[static_cast<std::size_t>(curve)]);
+    return centreOf(curves_[curve]);
 }
 
 gui::PointF FilterController::linkCentre() const {
@@ -117,23 +116,29 @@ gui::PointF FilterController::linkCentre() const {
     return mean;
 }
 
+std::vector<int> FilterController::stackingOrder() const {
+    std::vector<int> order;
+    for (int i = 0; i < std::ssize(curves_); ++i)
+        order.insert(i == hoveredCurve ? order.begin() : order.end(), i);
+    return order;
+}
+
 FilterController::Grip FilterController::gripAt(gui::Point point, gui::Modifiers modifiers) const {
     if (hasMiddleHandle() && hitsHandle(middleHandleImages.normal, linkCentre(), point))
         return {.takesAll = true};
 
     const bool linked = modifiers.has(gui::Modifiers::alt);
-    for (int i = 0; i < std::ssize(curves_); ++i)
+    for (const int i : stackingOrder())
         if (hitsHandle(handleImages.normal, handleCentre(i), point))
             return {.curve = i, .takesAll = linked, .mirrored = linked && modifiers.has(gui::Modifiers::ctrl)};
     return {};
 }
 
 void FilterController::select(const Grip& grip) {
-    for (int i = 0; Curve & curve : curves_) {
+    for (int i = 0; i < std::ssize(curves_); ++i) {
         const bool selected = grip.takesAll || grip.curve == i;
-        if (std::exchange(curve.selected, selected) != selected)
+        if (std::exchange(curves_[i].selected, selected) != selected)
             invalidate();
-        ++i;
     }
 }
 
@@ -144,9 +149,9 @@ void FilterController::mouseDown(gui::MouseButton button, gui::Point point, gui:
 
     const bool onOneHandle = grip.curve >= 0 && !grip.takesAll;
     if (onOneHandle && modifiers.has(gui::Modifiers::ctrl))
-        cycle(curves_[static_cast<std::size_t>(grip.curve)].parameters.response, 0);
+        cycle(curves_[grip.curve].parameters.response, 0);
     else if (onOneHandle && modifiers.has(gui::Modifiers::shift))
-        cycle(curves_[static_cast<std::size_t>(grip.curve)].parameters.slope, 1);
+        cycle(curves_[grip.curve].parameters.slope, 1);
     else if (onOneHandle || grip.takesAll)
         beginDrag(grip, point);
     FrequencyDisplay::mouseDown(button, point, modifiers);
@@ -210,7 +215,7 @@ void FilterController::continueDrag(gui::Point point) {
         return;
     }
 
-    Curve& grabbed = curves_[static_cast<std::size_t>(drag_->grip.curve)];
+    Curve& grabbed = curves_[drag_->grip.curve];
     followPointer(grabbed);
     for (Curve& curve : curves_)
         if (&curve != &grabbed)
@@ -243,7 +248,6 @@ void FilterController::endGesture() {
 
 void FilterController::draw(gui::Canvas& canvas) {
     FrequencyDisplay::draw(canvas);
-    // From the last to the first, so that the handle that takes the pointer first lies on top.
     for (auto curve = curves_.rbegin(); curve != curves_.rend(); ++curve)
         drawOutline(canvas, *curve);
     if (!handleImages.normal.hasPixels())
@@ -252,8 +256,9 @@ void FilterController::draw(gui::Canvas& canvas) {
     if (hasMiddleHandle())
         for (const Curve& curve : curves_)
             canvas.drawLine(linkCentre(), centreOf(curve), lineColour, 1);
-    for (auto curve = curves_.rbegin(); curve != curves_.rend(); ++curve)
-        drawHandle(canvas, *curve);
+    const std::vector<int> order = stackingOrder();
+    for (auto index = order.rbegin(); index != order.rend(); ++index)
+        drawHandle(canvas, curves_[*index]);
     if (hasMiddleHandle()) {
         const bool allSelected = std::ranges::all_of(curves_, &Curve::selected);
         drawCentred(canvas, allSelected ? middleHandleImages.selected : middleHandleImages.normal, linkCentre());
@@ -274,14 +279,16 @@ void FilterController::drawOutline(gui::Canvas& canvas, const Curve& curve) cons
         drawShifted(-curve.sketch.panOctaves * pixelsPerOctave, leftGhostColour, gui::colours::transparent);
         drawShifted(curve.sketch.panOctaves * pixelsPerOctave, rightGhostColour, gui::colours::transparent);
     }
-    drawShifted(0, lineColour, curve.selected ? selectedFillColour : fillColour);
+    const gui::Colour usualFill = curve.selected ? selectedFillColour : fillColour;
+    drawShifted(0, lineColour, isSingledOut(curve) ? hoveredFillColour.get() : usualFill);
 }
 
 void FilterController::drawHandle(gui::Canvas& canvas, const Curve& curve) const {
     const auto number = &curve - curves_.data() + 1;
     curve.label->text =
         hasMiddleHandle() ? std::to_string(number) : responseNames[static_cast<std::size_t>(curve.sketch.response)];
-    drawCentred(canvas, curve.selected ? handleImages.selected : handleImages.normal, centreOf(curve));
+    const HandleImages& images = isSingledOut(curve) ? hoveredHandleImages : handleImages;
+    drawCentred(canvas, curve.selected ? images.selected : images.normal, centreOf(curve));
     drawCentred(canvas, curve.label->getBitmap(), centreOf(curve));
 }
 

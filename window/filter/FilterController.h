@@ -45,9 +45,19 @@ public:
     Property<gui::Colour> lineColour{this, gui::colours::white};
     Property<gui::Colour> fillColour{this, {128, 128, 128, 128}};
     Property<gui::Colour> selectedFillColour{this, {128, 128, 128, 196}};
+    Property<gui::Colour> hoveredFillColour{this, {128, 128, 128, 196}};
+    Property<gui::Colour> leftGhostColour{this, {255, 255, 255, 65}};
+    Property<gui::Colour> rightGhostColour{this, {255, 0, 0, 65}};
+    Property<float> peakArea{this, 0.5f}; ///< The share of the height over which the peak ranges.
+    /// A curve that the owner singles out, or -1. Its handle lies on top and has images of its own.
+    Property<int> hoveredCurve{this, -1};
+    int maximumCurveCount = 1;
+
     HandleImages handleImages;
+    HandleImages hoveredHandleImages;
     HandleImages middleHandleImages;
 
+    /// Does nothing once there are `maximumCurveCount` curves.
     void addCurve(const Parameters& parameters);
     /// Brings every curve that is not being dragged up to date.
     void updateFromParameters();
@@ -91,6 +101,9 @@ private:
     FilterCurve::Frame frame() const;
     gui::PointF centreOf(const Curve& curve) const;
     bool hasMiddleHandle() const { return curves_.size() > 1; }
+    bool isSingledOut(const Curve& curve) const { return &curve - curves_.data() == hoveredCurve; }
+    /// The curves' indices, starting with the one whose handle lies on top.
+    std::vector<int> stackingOrder() const;
     Grip gripAt(gui::Point point, gui::Modifiers modifiers) const;
     void select(const Grip& grip);
 

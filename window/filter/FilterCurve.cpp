@@ -15,7 +15,7 @@ constexpr float shoulderShare = 0.2f;
 /// The lengths and slopes of the pieces, as they are to the right of the cut-off. y grows downwards.
 struct Proportions {
     Proportions(const FilterSketch& sketch, const FilterCurve::Frame& frame) {
-        const float skirtShare = skirtShares[static_cast<std::size_t>(std::clamp<int>(sketch.slope, 0, 3))];
+        const float skirtShare = skirtShares[std::clamp<int>(sketch.slope, 0, skirtShares.size() - 1)];
         const auto width = static_cast<float>(frame.width);
         const auto peakHeight = static_cast<float>(frame.peakHeight);
         const auto displayHeight = static_cast<float>(frame.displayHeight);

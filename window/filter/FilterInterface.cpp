@@ -43,9 +43,13 @@ void FilterInterface::setUpDisplay() {
     controller_.gridColour = gui::colours::black.withAlpha(20);
     controller_.fillColour = gui::colours::white.withAlpha(75);
     controller_.selectedFillColour = gui::colours::white.withAlpha(150);
+    controller_.hoveredFillColour = controller_.fillColour;
+    controller_.maximumCurveCount = filterCount;
     controller_.hint = displayHint;
     controller_.handleImages.normal.loadResource("DisplayPeak.png");
     controller_.handleImages.selected.loadResource("DisplayPeakActive.png");
+    controller_.hoveredHandleImages.normal.copyFrom(controller_.handleImages.normal);
+    controller_.hoveredHandleImages.selected.copyFrom(controller_.handleImages.selected);
     controller_.middleHandleImages.normal.loadResource("DisplayMid.png");
     controller_.middleHandleImages.selected.loadResource("DisplayMidActive.png");
     for (const FilterParameterSet& filter : filters_)

@@ -14,7 +14,8 @@ ModulationComponentDisplay& addStrip(LumarisInterface& window) {
     const ControlFactory factory(window, window.root());
     factory.addImage(0, 79, "InputBackground.png");
 
-    auto& strip = factory.add<ModulationComponentDisplay>(DelayDisplay::position.x, DelayDisplay::position.y, window.modulationArea().slotController());
+    auto& strip = factory.add<ModulationComponentDisplay>(DelayDisplay::position.x, DelayDisplay::position.y,
+                                                          window.modulationArea().slotController());
     strip.setWidth(window.root().width());
     for (gui::ScrollButton* button : {&strip.leftButton(), &strip.rightButton()})
         button->setEdgeImage(window.ui().background(), gui::Rect::fromSize(button->offsetInRoot().x, strip.top(),

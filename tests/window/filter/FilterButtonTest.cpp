@@ -113,7 +113,8 @@ TEST_F(FilterButtons, TheMiniatureFollowsItsOwnFilterAndRunsAheadOfTheHost) {
     auto before = picture();
     automate(parameters.filters[1].freq, 0.2f);
     EXPECT_EQ(picture(), before);
-    for (const auto& [changed, value] : {std::pair<AbstractPluginParameter*, float>{&filter.slope, 3}, {&filter.pan, 2}}) {
+    for (const auto& [changed, value] :
+         {std::pair<AbstractPluginParameter*, float>{&filter.slope, 3}, {&filter.pan, 2}}) {
         automate(*changed, value);
         EXPECT_NE(picture(), before) << changed->getName();
         before = picture();

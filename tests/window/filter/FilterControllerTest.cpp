@@ -36,6 +36,8 @@ protected:
     support::Spot at(Point point) const { return {display, point}; }
 
     FilterController& display = window().delayDisplay().filterController();
+    /// How far from its centre a handle still sticks out from under the middle handle.
+    const int handleRim = display.handleImages.normal.width() / 2 - 2;
 };
 
 TEST_F(FilterPanel, HandlesMoveAloneTogetherOrMirrored) {
@@ -66,9 +68,15 @@ TEST_F(FilterPanel, HandlesMoveAloneTogetherOrMirrored) {
 
 TEST_F(FilterPanel, EqualFiltersPartInOppositeDirections) {
     place(1, {60, 100});
-    const int handleRim = display.handleImages.normal.width() / 2 - 2;
     ui().dragBy(at({60 + handleRim, 100}), {20, -10}, Modifiers::alt | Modifiers::ctrl);
     EXPECT_EQ(handles(), (std::vector<Point>{{80, 90}, {40, 110}}));
+}
+
+TEST_F(FilterPanel, OfTwoOverlappingHandlesTheHoveredCurvesIsGrabbed) {
+    place(1, {60, 100});
+    display.hoveredCurve = 1;
+    ui().dragBy(at({60 + handleRim, 100}), {20, -10});
+    EXPECT_EQ(handles(), (std::vector<Point>{{60, 100}, {80, 90}}));
 }
 
 TEST_F(FilterPanel, ModifierClicksCycleResponseAndSlopeWithoutDragging) {
@@ -127,7 +135,8 @@ TEST(FilterCurve, PassesThroughThePeakAndLeavesByItsStopBands) {
         {bandPass, 3, 100 - 53, 100 + 53, belowDisplay, belowDisplay},
     };
     for (const auto& c : cases) {
-        const FilterCurve curve({.peak = 0.75f, .response = c.response, .slope = c.slope}, {266, 120, 260, true}, 100.6f);
+        const FilterCurve curve({.peak = 0.75f, .response = c.response, .slope = c.slope}, {266, 120, 260, true},
+                                100.6f);
         EXPECT_EQ(curve.left(), c.left);
         EXPECT_EQ(curve.right(), c.right);
         EXPECT_NEAR(curve.evaluate(static_cast<float>(c.left)), c.leftY, 0.01);

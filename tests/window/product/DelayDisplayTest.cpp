@@ -30,10 +30,17 @@ TEST_F(MiddleBand, EveryKnobIsInItsPlaceAndStandsForItsTarget) {
         Point position;
         int target;
     } knobs[] = {
-        {parameters.inputLevel, {5, 139}, 78}, {left.time, {164, 67}, 0},           {right.time, {164, 200}, 5},
-        {left.feedback, {82, 44}, 2},          {right.feedback, {82, 241}, 7},      {left.crossFeedback, {82, 108}, 3},
-        {right.crossFeedback, {82, 177}, 8},   {left.pan, {272, 75}, 4},            {right.pan, {272, 207}, 9},
-        {parameters.dryLevel, {575, 75}, 79},  {parameters.wetLevel, {575, 208}, 81},
+        {parameters.inputLevel, {5, 139}, 78},
+        {left.time, {164, 67}, 0},
+        {right.time, {164, 200}, 5},
+        {left.feedback, {82, 44}, 2},
+        {right.feedback, {82, 241}, 7},
+        {left.crossFeedback, {82, 108}, 3},
+        {right.crossFeedback, {82, 177}, 8},
+        {left.pan, {272, 75}, 4},
+        {right.pan, {272, 207}, 9},
+        {parameters.dryLevel, {575, 75}, 79},
+        {parameters.wetLevel, {575, 208}, 81},
     };
     for (const auto& knob : knobs) {
         const gui::ValueControl& control = controlOf(knob.parameter);
