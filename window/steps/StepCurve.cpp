@@ -18,13 +18,13 @@ int neighbourOf(const XLFOController& controller, int index, int direction) {
 } // namespace
 
 StepCurve::Course::Course(const XLFOController& controller, int index)
-    : glide(std::clamp(controller.oscillator().glide.getValue() + controller.step(index).glide.getValue(), 0.0f, 1.0f)),
+    : isRandom(controller.slider(index).isRandom()),
+      glide(std::clamp(controller.oscillator().glide.getValue() + controller.step(index).glide.getValue(), 0.0f, 1.0f)),
       shape(controller.step(index).glideFunction.getTypedValue()) {
-    const StepSlider& own = controller.slider(index);
     const StepSlider& next = controller.slider(neighbourOf(controller, index, +1));
     // A random step has no level of its own, so it shows the shape of its glide over the whole height.
-    if (!own.isRandom()) {
-        start = own.getNormalizedValue();
+    if (!isRandom) {
+        start = controller.slider(index).getNormalizedValue();
         difference = (next.isRandom() ? middleLevel : next.getNormalizedValue()) - start;
     }
 }
@@ -40,15 +40,16 @@ StepCurve::StepCurve(const XLFOController& controller, int index)
 }
 
 float StepCurve::evaluate(float x) const {
-    const float position = x / width_;
-    float level = 0;
+    return top_ + (1 - levelAt(x / width_)) * travel_;
+}
+
+float StepCurve::levelAt(float position) const {
+    // A random neighbour has no line to join.
     if (position < 0)
-        level = previous_.levelAt(std::max(position + 1, 0.0f));
-    else if (position < 1)
-        level = own_.levelAt(position);
-    else
-        level = next_.levelAt(std::min(position - 1, 1.0f));
-    return top_ + (1 - level) * travel_;
+        return previous_.isRandom ? own_.start : previous_.levelAt(std::max(position + 1, 0.0f));
+    if (position >= 1)
+        return next_.isRandom ? middleLevel : next_.levelAt(std::min(position - 1, 1.0f));
+    return own_.levelAt(position);
 }
 
 } // namespace lumaris

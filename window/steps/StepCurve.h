@@ -22,11 +22,14 @@ private:
 
         float levelAt(float position) const { return XLFO::glideValue(start, difference, glide, shape, position); }
 
+        bool isRandom;
         float start = 0;
         float difference = 1;
         float glide;
         XLFO::GlideCurve shape;
     };
+
+    float levelAt(float position) const;
 
     Course previous_;
     Course own_;
