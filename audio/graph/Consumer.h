@@ -8,7 +8,6 @@ namespace lumaris::wave {
 class Consumer {
 public:
     void setInput(Producer* producer) noexcept { input_ = producer; }
-    Producer* input() const noexcept { return input_; }
 
 protected:
     Consumer() = default;

@@ -1,5 +1,6 @@
 #include "audio/maths/FunctionTable.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -18,11 +19,11 @@ FunctionTable::FunctionTable(int requestedSize, const FunctionTableFunction& fun
     points_.insert(points_.end(), 2, static_cast<float>(function(maximum)));
 
     if (step > 0.0f) {
-        inverseStep_ = static_cast<float>(1.0 / step);
-        offset_ = intervals * minimum_ / (maximum - minimum_);
+        const float offset = intervals * minimum_ / (maximum - minimum_);
+        inverseStep_ = 1.0f / step;
+        wholeOffset_ = std::trunc(offset);
+        fractionalOffset_ = offset - wholeOffset_;
     }
-    wholeOffset_ = static_cast<float>(std::trunc(offset_));
-    fractionalOffset_ = static_cast<float>(offset_) - wholeOffset_;
     lastPosition_ = wholeOffset_ + intervals;
 }
 

@@ -2,7 +2,6 @@
 
 #include "audio/maths/Float4.h"
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -24,13 +23,6 @@ public:
     /// size() points, and a copy of the last so that interpolation needs no test for the end.
     const float* points() const noexcept { return points_.data(); }
 
-    float lookup(float x) const noexcept {
-        const double position = std::min(std::max(0.0, double{x * inverseStep_} - offset_), size_ - 1.0);
-        const int index = static_cast<int>(position);
-        const float* const left = points() + index;
-        return left[0] + (left[1] - left[0]) * static_cast<float>(position - index);
-    }
-
     Float4 lookup(Float4 x) const noexcept { return lookupScaled(x * inverseStep_); }
 
     /// For an argument already multiplied by inverseStep().
@@ -45,7 +37,6 @@ private:
     int size_;
     float minimum_;
     float inverseStep_ = 0.0f;
-    double offset_ = 0.0;
     Float4 wholeOffset_;
     Float4 fractionalOffset_;
     Float4 lastPosition_;

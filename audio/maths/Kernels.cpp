@@ -2,6 +2,7 @@
 
 #include "audio/maths/FunctionTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -27,8 +28,8 @@ void levelPanBlock(const float* level, const float* pan, float* left, float* rig
     for (int i = 0; i < samples; i += Float4::lanes) {
         const Float4 full = Float4::load(level + i);
         const Float4 balance = Float4::load(pan + i);
-        (full - max(balance, 0.0f) * full).store(left + i);
-        (full + min(balance, 0.0f) * full).store(right + i);
+        balancedLeft(full, balance).store(left + i);
+        balancedRight(full, balance).store(right + i);
     }
 }
 

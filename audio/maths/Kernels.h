@@ -8,11 +8,18 @@ namespace lumaris {
 
 class FunctionTable;
 
+/// The balance law: a pan, -1 to 1, towards one side lowers the other and leaves that side at the full level.
+inline Float4 balancedLeft(Float4 level, Float4 pan) noexcept {
+    return level - max(pan, 0.0f) * level;
+}
+
+inline Float4 balancedRight(Float4 level, Float4 pan) noexcept {
+    return level + min(pan, 0.0f) * level;
+}
+
 // These round the sample count up to whole groups of four, and so need arrays padded as graph buffers are.
 
 void multiplyBlock(const float* a, const float* b, float* output, int samples) noexcept;
-
-/// The balance law: a pan towards one side lowers the other and leaves that side at the full level.
 void levelPanBlock(const float* level, const float* pan, float* left, float* right, int samples) noexcept;
 
 /// Gathers four signals into frames, each holding one instant of all four.

@@ -1,6 +1,8 @@
 #include "audio/modulation/LevelPanTarget.h"
 
-#include "audio/maths/Float4.h"
+#include "audio/maths/Kernels.h"
+
+#include <functional>
 
 namespace lumaris {
 namespace {
@@ -8,11 +10,11 @@ namespace {
 using Law = LevelPanTarget::Law;
 
 Float4 leftValue(Law law, Float4 level, Float4 pan) noexcept {
-    return law == Law::balance ? level - max(pan, 0.0f) * level : level + pan;
+    return law == Law::balance ? balancedLeft(level, pan) : level + pan;
 }
 
 Float4 rightValue(Law law, Float4 level, Float4 pan) noexcept {
-    return law == Law::balance ? level + min(pan, 0.0f) * level : level - pan;
+    return law == Law::balance ? balancedRight(level, pan) : level - pan;
 }
 
 } // namespace
@@ -42,10 +44,12 @@ LevelPanTarget::Blocks LevelPanTarget::produce(Buffers& outputs, int samples, wa
         return {left_.pullOutput(samples), right_.pullOutput(samples)};
 
     auto& [left, right] = outputs;
-    const auto leftOf = [law = law_](Float4 levels, Float4 pans) { return leftValue(law, levels, pans); };
-    const auto rightOf = [law = law_](Float4 levels, Float4 pans) { return rightValue(law, levels, pans); };
-    mapBlock(left.data(), samples, leftOf, level.samples, pan.samples);
-    mapBlock(right.data(), samples, rightOf, level.samples, pan.samples);
+    if (law_ == Law::balance) {
+        levelPanBlock(level.samples, pan.samples, left.data(), right.data(), samples);
+    } else {
+        mapBlock(left.data(), samples, std::plus<Float4>(), level.samples, pan.samples);
+        mapBlock(right.data(), samples, std::minus<Float4>(), level.samples, pan.samples);
+    }
     return {left.block(), right.block()};
 }
 

@@ -1,9 +1,8 @@
 #include "audio/sources/XLFOFreqController.h"
 
-#include "audio/maths/Float4.h"
+#include "audio/maths/Kernels.h"
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <utility>
 
@@ -37,7 +36,7 @@ wave::Block XLFOFreqController::produce(wave::Buffer& output, int samples, wave:
 
     const wave::Block rates = syncedRateHz_.pullOutput(samples);
     const wave::Block factors = multiplier.pull(samples);
-    mapBlock(output.data(), samples, std::multiplies<Float4>(), rates.samples, factors.samples);
+    multiplyBlock(rates.samples, factors.samples, output.data(), samples);
 
     if (std::exchange(resyncPending_, false)) {
         // While the multiplier moves, so does the phase that belongs to a song position: following it would scratch.

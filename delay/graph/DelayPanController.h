@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/graph/MultiProducer.h"
-#include "audio/maths/Float4.h"
+#include "audio/maths/Kernels.h"
 
 namespace lumaris {
 
@@ -16,9 +16,9 @@ private:
         if (mode != wave::Mode::advanceOnly) {
             const float* const pan = pan_.pullOutput(samples).samples;
             mapBlock(
-                left.data(), samples, [](Float4 p) { return 1.0f - max(p, 0.0f); }, pan);
+                left.data(), samples, [](Float4 p) { return balancedLeft(1.0f, p); }, pan);
             mapBlock(
-                right.data(), samples, [](Float4 p) { return 1.0f + min(p, 0.0f); }, pan);
+                right.data(), samples, [](Float4 p) { return balancedRight(1.0f, p); }, pan);
         }
         return {left.block(), right.block()};
     }
