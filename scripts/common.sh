@@ -71,9 +71,6 @@ start_wine() {
     flock 9
     trap stop_wine EXIT
     [[ ${1:-} == --on-screen ]] || start_display 9>&-
-    # Debian's Wine does not find its own Tahoma, and the font it takes instead is too wide for the editor.
-    mkdir -p "$wine_home/prefix/drive_c/windows/Fonts"
-    cp -u /usr/share/wine/fonts/tahoma*.ttf "$wine_home/prefix/drive_c/windows/Fonts"
     in_wine_home wineserver --persistent=120 9>&- </dev/null >/dev/null 2>&1 || true
     in_wine_home wine wineboot 9>&- </dev/null >/dev/null 2>&1 || fail "Wine did not start"
     # Debian's Wine does not find its own Tahoma, and what it takes instead is too wide for the editor.
