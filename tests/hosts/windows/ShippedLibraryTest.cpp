@@ -55,7 +55,8 @@ IN_BOTH_FORMATS(ShippedLibrary);
 
 TEST_P(ShippedLibrary, ExportsItsEntriesOnlyAndNeedsNothingButWindows) {
     const Image image(shippedLibraryPath(GetParam()));
-    const Names entries = GetParam() == Format::vst2 ? Names{"VSTPluginMain"} : Names{"GetPluginFactory", "InitDll", "ExitDll"};
+    const Names entries =
+        GetParam() == Format::vst2 ? Names{"VSTPluginMain"} : Names{"GetPluginFactory", "InitDll", "ExitDll"};
     EXPECT_EQ(image.exports(), entries);
     EXPECT_EQ(image.headers().FileHeader.NumberOfSymbols, 0u);
     EXPECT_EQ(getVersionResourceString(VersionString::productVersion, shippedLibraryPath(GetParam())), "2.13");
@@ -71,7 +72,9 @@ TEST_P(ShippedLibrary, LoadsAndUnloadsAgainAndAgainLeavingNothingBehind) {
         const host::Library library(shippedPath(GetParam()));
         for (int instance = 0; instance < 2; ++instance) {
             const auto plugin = library.createPlugin();
-            std::thread([&] { EXPECT_GT(render(*plugin, {.input = stereo(noise(), noise(), 500)}).peak(), 0.1f); }).join();
+            std::thread([&] {
+                EXPECT_GT(render(*plugin, {.input = stereo(noise(), noise(), 500)}).peak(), 0.1f);
+            }).join();
         }
     };
     loadAndPlay();

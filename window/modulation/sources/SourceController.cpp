@@ -216,6 +216,10 @@ void SourceController::slotsRebuilt(int slotCount) {
 }
 
 void SourceController::reset() {
+    if (pendingRemoval_) {
+        cancelRemoval();
+        rebuild();
+    }
     slotController_.clearFilter();
     strip_.area().scrollOffset = 0;
 }

@@ -87,7 +87,7 @@ public:
 
     /// Follows a change of one parameter, or of all for -1.
     void parameterChanged(int parameterIndex);
-    /// Clears the slot filter and scrolls back to the start.
+    /// For a new preset: gives up a removal, clears the slot filter and scrolls back to the start.
     void reset();
     /// The slot controller has placed the panels of that many slots.
     void slotsRebuilt(int slotCount);
