@@ -44,16 +44,9 @@ void LevelButton::drawState(Canvas& canvas, DrawState /*state*/) {
 void LevelButton::mouseDown(MouseButton button, Point point, Modifiers modifiers) {
     const Weak self(this);
     Button::mouseDown(button, point, modifiers);
-    if (!self || isDoubleClick(modifiers))
+    if (!self || !prepareDrag(modifiers))
         return;
-
-    const ModifierActions actions = actionsOf(modifiers);
-    if (actions.reset) {
-        editTo(defaultValue);
-        return;
-    }
     dragging_ = true;
-    linkedEditing = actions.linked;
     mapper_.restart(point);
     lastX_ = point.x;
 }

@@ -123,15 +123,8 @@ void Knob::mouseLeave() {
 void Knob::mouseDown(MouseButton button, Point point, Modifiers modifiers) {
     const Weak self(this);
     RolloverValueControl::mouseDown(button, point, modifiers);
-    if (!self || isDoubleClick(modifiers))
+    if (!self || !prepareDrag(modifiers))
         return;
-
-    const ModifierActions actions = actionsOf(modifiers);
-    if (actions.reset) {
-        editTo(defaultValue);
-        return;
-    }
-    linkedEditing = actions.linked;
     if (hover_ == Hover::pointer) {
         grabOffset_ = valueToAngle(value) - angleAt(point);
         setGesture(Gesture::turn);

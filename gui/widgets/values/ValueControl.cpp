@@ -1,5 +1,7 @@
 #include "gui/widgets/values/ValueControl.h"
 
+#include "gui/widgets/values/ModifierActions.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -220,6 +222,16 @@ void ValueControl::controlPropertyChanged(const void* property) {
 void ValueControl::aboutToBeDeleted() {
     endGesture();
     unlink();
+}
+
+bool ValueControl::prepareDrag(Modifiers modifiers) {
+    if (isDoubleClick(modifiers))
+        return false;
+    const ModifierActions actions = actionsOf(modifiers);
+    linkedEditing = actions.linked;
+    if (actions.reset)
+        editTo(defaultValue);
+    return !actions.reset;
 }
 
 void ValueControl::mouseDown(MouseButton button, Point point, Modifiers modifiers) {

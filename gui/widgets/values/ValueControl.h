@@ -84,6 +84,8 @@ protected:
     bool isDoubleClick(Modifiers modifiers) const {
         return doubleClickEnabled && modifiers.has(Modifiers::doubleClick);
     }
+    /// Acts on the keys of a press, and answers whether a drag may follow: not after a reset or a double click.
+    bool prepareDrag(Modifiers modifiers);
 
     void propertyChanged(const void* property) override;
     void aboutToBeDeleted() override;
