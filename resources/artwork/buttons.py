@@ -28,7 +28,6 @@ PLAIN_ICONS = [
     ("CheckDark", glyphs.check, INK, 12),
     ("CloseSmall", glyphs.cross, INK, 10),
     ("Menu", glyphs.chevron_down, WHITE, 16),
-    ("MenuDark", glyphs.chevron_down, CAPTION, 8),
     ("Negative", glyphs.minus, INK, 10),
     ("Positive", glyphs.plus, INK, 10),
     ("PositiveDark", glyphs.inverted_phase, CAPTION, 16),
@@ -40,7 +39,6 @@ PLAIN_ICONS = [
     ("SourceX", glyphs.letter_x, INK, 14),
     ("SourceY", glyphs.letter_y, INK, 14),
     ("Undo", glyphs.undo, WHITE, 16),
-    ("UpDownDark", glyphs.up_down, CAPTION, 10),
 ]
 
 
@@ -116,6 +114,9 @@ def draw_filter_buttons():
 def draw_icons():
     for name, glyph, colour, size in PLAIN_ICONS:
         put(image("Icon" + name, size, size), glyph, colour)
+    # These two sit flush against a button's right edge, so they bring their own margin.
+    put(image("IconMenuDark", 12, 10), glyphs.chevron_down, CAPTION, (4.5, 5))
+    put(image("IconUpDownDark", 12, 10), glyphs.up_down, CAPTION, (4.5, 5))
     put(image("IconRedo", 16, 16), glyphs.undo, WHITE, mirror_x=True)
     put(image("IconNext", 16, 16), glyphs.chevron_left, WHITE, mirror_x=True)
 

@@ -7,6 +7,7 @@ seems to pass over the ones before it.
 import math
 
 from chassis import PANEL_BOTTOM, PANEL_TOP, WIDTH
+from knobs import SYNC_TRACK_RADIUS
 from palette import *
 from pen import image, polar, towards
 
@@ -58,8 +59,8 @@ def draw_line(pen, y, letter, outwards):
     wire(pen, [(FEEDBACK_X, y - 16), (FEEDBACK_X, y + 16)], RETURN)
     adder(pen, FEEDBACK_X, y)
     tag(pen, letter, 58.5, y, 7.5)
-    wire(pen, [(TIME_X, y), (TIME_X + 36, y)])
-    wire(pen, [(TIME_X + 60, y), (PAN_X - 24, y)], arrow=True)
+    wire(pen, [(TIME_X, y), (TIME_X + 40, y)])
+    wire(pen, [(TIME_X + 59, y), (PAN_X - 24, y)], arrow=True)
     wire(pen, [(PAN_X, y), (FILTERS_LEFT, y)])
 
     pen.text("Feedback", 80, round(y + 32.5 * outwards) + 3, align=1)
@@ -74,9 +75,11 @@ def draw_line(pen, y, letter, outwards):
     pen.box((169, well_top, 222, well_top + 18), PANEL_LIGHT, 3.5, EDGE)
     pen.text("ms", 225, well_top + 12, CAPTION_SOFT, align=0)
 
+    pen.arc((TIME_X, y), SYNC_TRACK_RADIUS, min(SYNC_NAMES), max(SYNC_NAMES), PANEL_PRESSED, 3)
     for angle, name in SYNC_NAMES.items():
-        label_x, label_y = polar((TIME_X, y), 49, angle)
-        pen.text(name, label_x, round(label_y + (label_y - y) * 0.06 + 3), CAPTION_SOFT, 9, align=0)
+        stop = polar((TIME_X, y), SYNC_TRACK_RADIUS, angle)
+        pen.disc(stop, 1.2, CAPTION_SOFT)
+        pen.text(name, stop[0] + 6, round(stop[1] + 3), CAPTION_SOFT, 9, align=0)
 
 
 def draw_returns(pen):

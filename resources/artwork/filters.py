@@ -20,9 +20,11 @@ def draw():
         for x in (depth, WIDTH - 1 - depth):
             pen.box((x, 0, x + 1, HEIGHT), faded(BLACK, 0.3 * (1 - depth / 6) ** 2))
 
-    for number in (1, 2):
-        pen = image(f"SectionFilter{number}Interface", 136, 120)
-        pen.box((0, 0, 136, 130), PANEL, 6)
+    # The two are halves of one card.
+    for number, card_left in ((1, 0), (2, -138)):
+        pen = image(f"SectionFilter{number}Interface", 138, 120)
+        pen.box((card_left, 0, card_left + 274, 130), PANEL, 6)
+        pen.box((card_left + 137, 6, card_left + 138, 114), PANEL_PRESSED)
         pen.text(f"Filter {number}", 6, 12, weight="bold", align=0)
         pen.text("Freq / Pan", 35.5, 115)
         pen.text("Peak", 102.5, 115)

@@ -5,6 +5,7 @@ from pen import image, inset, polar
 
 SMALL, LARGE = (47, 46), (63, 62)
 CAP_RADIUS, RING_RADIUS = 18, 27
+SYNC_TRACK_RADIUS = 45
 SWEEP = 150
 
 # The colour and extra width of the pointer in each of its looks.
@@ -61,9 +62,9 @@ def draw_pointers():
         pen.disc(centre, 21.5, INK_RAISED)
         pointer(pen, centre, 9, 24, AMBER if look == "Normal" else AMBER_PALE, 3 + extra)
 
-    for look, colour in (("Normal", CAPTION), ("Active", AMBER_DEEP), ("Down", AMBER)):
-        pen, (x, y) = layer("KnobSyncOverlay" + look, (123, 123))
-        pen.polygon([(x, y - 46.5), (x + 4, y - 39.5), (x - 4, y - 39.5)], colour)
+    for look, colour, radius in (("Normal", AMBER, 3.8), ("Active", AMBER, 4.6), ("Down", AMBER_PALE, 4.6)):
+        pen, centre = layer("KnobSyncOverlay" + look, (123, 123))
+        pen.disc(polar(centre, SYNC_TRACK_RADIUS, 0), radius, colour, INK, 1.2)
 
 
 def draw():

@@ -21,12 +21,12 @@ def source_card(name, width, fill=PANEL):
 def draw_source_bar():
     for state, fill in TEAL_FILLS.items():
         round_button("ButtonAdd" + state, 20, fill, glyphs.plus)
-    for state, fill, frame in (("Normal", rgb("C5CBD6"), faded(WHITE, 0.75)), ("Active", PANEL_LIGHT, WHITE)):
+    for state, fill, frame in (("Normal", PANEL_SUNKEN, faded(WHITE, 0.75)), ("Active", PANEL_LIGHT, WHITE)):
         face("SourceButton" + state, 48, 19, fill)
         image("SourceSelector" + state, 48, 29).box((0, 1, 48, 28), faded(frame, 0.08), 6, frame)
     face("SourceButtonOverlay", 48, 19, TEAL_PALE)
-    pen = face("SourceButtonLevel", 48, 19, TEAL_DEEP)
-    pen.erase((0, 3, 48, 19))
+    pen = face("SourceButtonLevel", 48, 19, TEAL)
+    pen.erase((0, 4, 48, 19))
 
 
 def draw_slots():
