@@ -21,9 +21,9 @@ bool concerns(int index, const AbstractPluginParameter* parameter) {
     return parameter && (index < 0 || index == parameter->getIndex());
 }
 
-void showName(gui::Text& line, std::string name, bool isActive) {
+void showName(gui::Text& line, const std::string& name, bool isActive) {
     const gui::Text::Lock lock(line);
-    line.text = std::move(name);
+    line.text = name;
     line.bold = isActive;
     line.colour = line.colour->withAlpha(isActive ? gui::fullAlpha : halfAlpha);
 }
