@@ -16,6 +16,11 @@ def layer(name, size):
     return image(name, *size), (size[0] // 2 + 0.5, size[1] // 2 + 0.5)
 
 
+def dial(pen, centre, radius):
+    """Unseen on a panel, this makes a dark knob stand out when the rest of the window is veiled."""
+    pen.disc(centre, radius + 4.4, PANEL)
+
+
 def body(pen, centre, radius, paint, rim):
     pen.shadow(inset((*centre, *centre), -radius), radius, spread=2, drop=1.6, strength=0.45)
     pen.disc(centre, radius, paint)
@@ -31,7 +36,7 @@ def ticks(pen, centre, radius, hovered):
     for angle in range(-SWEEP, SWEEP + 1, 30):
         landmark = angle in (-SWEEP, 0, SWEEP)
         colour = AMBER_DEEP if hovered else CAPTION if landmark else faded(CAPTION, 0.45)
-        pen.disc(polar(centre, radius + 3.1, angle), 1 if landmark else 0.85, colour)
+        pen.disc(polar(centre, radius + 2.8, angle), 1 if landmark else 0.85, colour)
 
 
 def pointer(pen, centre, inner, outer, colour, width):
@@ -41,6 +46,7 @@ def pointer(pen, centre, inner, outer, colour, width):
 def draw_bodies():
     for state, hovered in (("Normal", False), ("Active", True)):
         pen, centre = layer("KnobNormalBack" + state, SMALL)
+        dial(pen, centre, CAP_RADIUS)
         cap(pen, centre, hovered)
         ticks(pen, centre, CAP_RADIUS, hovered)
 
@@ -48,6 +54,7 @@ def draw_bodies():
 
         pen, centre = layer("KnobOuterBack" + state, LARGE)
         skirt = (rgb("8492AD"), SLATE_LIGHT) if hovered else (SLATE_LIGHT, SLATE)
+        dial(pen, centre, RING_RADIUS - 0.5)
         body(pen, centre, RING_RADIUS, skirt, faded(WHITE, 0.35))
         ticks(pen, centre, RING_RADIUS, hovered)
 
