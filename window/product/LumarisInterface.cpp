@@ -1,6 +1,7 @@
 #include "window/product/LumarisInterface.h"
 
 #include "window/dialogs/AboutDialog.h"
+#include "window/midilearn/LumarisMidiLearn.h"
 #include "window/modulation/targets/ModulationDragStage.h"
 #include "window/product/DelayDisplay.h"
 #include "window/product/FooterBar.h"
@@ -102,6 +103,10 @@ void LumarisInterface::midiReceived() {
 
 std::unique_ptr<gui::DragStage> LumarisInterface::createDragStage() {
     return std::make_unique<ModulationDragStage>(modulationArea_->slotController());
+}
+
+std::unique_ptr<AbstractMidiLearnController> LumarisInterface::createMidiLearnOverlay() {
+    return createLumarisMidiLearn(*this);
 }
 
 } // namespace lumaris

@@ -37,6 +37,7 @@ private:
     void presetChanged() override;
     void midiReceived() override;
     std::unique_ptr<gui::DragStage> createDragStage() override;
+    std::unique_ptr<AbstractMidiLearnController> createMidiLearnOverlay() override;
 
     LumarisPlugin& plugin_;
     std::unique_ptr<ModulationArea> modulationArea_;
