@@ -32,10 +32,10 @@ private:
     const int previous_ = RegistryReader(key_).intValue(name, 0, 0);
 };
 
-double residentMiB() {
+double residentBytes() {
     PROCESS_MEMORY_COUNTERS counters{};
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return static_cast<double>(counters.WorkingSetSize) / (1024 * 1024);
+    return static_cast<double>(counters.WorkingSetSize);
 }
 
 /// Plays until the delay lines have gone round once, so that every page the plug-in needs is in memory.
@@ -49,17 +49,28 @@ void playThrough(Plugin& plugin) {
         plugin.process({.frames = blockFrames, .input = channels, .output = channels});
 }
 
+/// The best time to make one of them. All are kept, so that each gets memory that is fresh from the system.
+template <typename Thing, typename Make>
+double millisecondsToAdd(std::vector<Thing>& things, Make make) {
+    constexpr int count = 20;
+    return bestOf(count, [&] { return millisecondsOf([&] { things.push_back(make()); }); });
+}
+
 void measureInstances(const PluginFactory& createPlugin) {
-    constexpr int count = 10;
     std::vector<std::unique_ptr<Plugin>> instances;
-    const double residentBefore = residentMiB();
-    const double creationMs =
-        bestOf(count, [&] { return millisecondsOf([&] { instances.push_back(createPlugin()); }); });
+    const double residentBefore = residentBytes();
+    const double creationMs = millisecondsToAdd(instances, createPlugin);
     for (const auto& instance : instances)
         playThrough(*instance);
+    const double bytesEach = (residentBytes() - residentBefore) / static_cast<double>(instances.size());
 
-    printRow("memory of a further instance", (residentMiB() - residentBefore) / count, "MiB", 10);
+    std::vector<std::vector<char>> blocks;
+    const double pagingMs =
+        millisecondsToAdd(blocks, [&] { return std::vector<char>(static_cast<std::size_t>(bytesEach)); });
+
+    printRow("memory of a further instance", bytesEach / (1024 * 1024), "MiB", 10);
     printRow("creating a further instance", creationMs, "ms", 20);
+    printRow("for scale: zeroing as much fresh memory", pagingMs, "ms");
 }
 
 double millisecondsToOpenEditor(Plugin& plugin) {
@@ -71,16 +82,15 @@ double millisecondsToOpenEditor(Plugin& plugin) {
 }
 
 double millisecondsToRepaint(const host::EditorFrame& frame) {
-    // The editor answers a plain invalidation from its back buffer; after a change of size it has to draw everything.
-    const auto [width, height] = frame.plugin().editorSize();
-    for (const int newHeight : {height - 1, height})
-        SetWindowPos(frame.editor(), nullptr, 0, 0, width, newHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The editor answers a plain invalidation from its back buffer; after being moved it draws everything anew.
+    for (const int top : {1, 0})
+        SetWindowPos(frame.editor(), nullptr, 0, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return millisecondsOf([&] { RedrawWindow(frame.editor(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
 }
 
 void measureEditor(Plugin& plugin) {
     setUpFullPatch(plugin);
-    printRow("opening the editor on the full patch", bestOf(10, [&] { return millisecondsToOpenEditor(plugin); }), "ms",
+    printRow("opening the editor on the full patch", bestOf(30, [&] { return millisecondsToOpenEditor(plugin); }), "ms",
              100);
 
     const host::EditorFrame frame(plugin);
