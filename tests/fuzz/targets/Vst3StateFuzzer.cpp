@@ -37,7 +37,8 @@ public:
 
         Samples left = input_;
         Samples right = input_;
-        plugin_.process({.frames = frames, .input = {left.data(), right.data()}, .output = {left.data(), right.data()}});
+        plugin_.process(
+            {.frames = frames, .input = {left.data(), right.data()}, .output = {left.data(), right.data()}});
         require(allFinite(left) && allFinite(right), "the output is finite");
         require(plugin_.setState(plugin_.state()), "what the plug-in saves, it can restore");
 
