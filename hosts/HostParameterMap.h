@@ -55,6 +55,9 @@ public:
 
 private:
     struct HostParameter {
+        HostParameter(AbstractPluginParameter& coreParameter, int coveredSubRange, std::string hostName)
+            : parameter(coreParameter), subRange(coveredSubRange), name(std::move(hostName)) {}
+
         AbstractPluginParameter& parameter;
         int subRange;
         std::string name;

@@ -21,10 +21,7 @@ thread_local int locksTaken = 0;
 
 class NativeCriticalSection final : public CriticalSection {
 public:
-    void enter() override {
-        mutex_.lock();
-        ++locksTaken;
-    }
+    void enter() override { mutex_.lock(); }
     void leave() override { mutex_.unlock(); }
 
 private:
@@ -105,6 +102,15 @@ void support::deliverAsyncEvents() {
     while (NativeAsyncEventQueue::deliverNext()) {
     }
 }
+
+// The linker sends every lock of a mutex, which is what all our locks come down to, through here.
+// NOLINTBEGIN(*-reserved-identifier, readability-identifier-naming)
+extern "C" int __real_pthread_mutex_lock(pthread_mutex_t* mutex);
+extern "C" int __wrap_pthread_mutex_lock(pthread_mutex_t* mutex) {
+    ++locksTaken;
+    return __real_pthread_mutex_lock(mutex);
+}
+// NOLINTEND(*-reserved-identifier, readability-identifier-naming)
 
 int support::locksTakenByThisThread() noexcept {
     return locksTaken;

@@ -19,7 +19,7 @@ void advanceClock(std::uint32_t durationMs);
 /// What the message loop does for the `AsyncEventQueue`s that the calling thread created.
 void deliverAsyncEvents();
 
-/// How often the calling thread has entered a `CriticalSection`.
+/// How often the calling thread has entered a `CriticalSection` or locked a mutex.
 int locksTakenByThisThread() noexcept;
 
 /// What `shellOpen` was given.
