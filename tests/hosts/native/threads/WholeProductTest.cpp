@@ -1,3 +1,4 @@
+#include "base/VersionInfo.h"
 #include "delay/LumarisPlugin.h"
 #include "gui/text/Menu.h"
 #include "hosts/vst2/Vst2PluginAdapter.h"
