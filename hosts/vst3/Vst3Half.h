@@ -20,7 +20,7 @@ public:
     }
 
     Result terminate() override {
-        context_ = {};
+        context_.reset();
         if (const auto peer = std::exchange(peer_, {}))
             peer->disconnect(this);
         return Result::ok;
@@ -38,7 +38,7 @@ public:
     Result disconnect(vst3::IConnectionPoint* other) override {
         if (!peer_ || other != peer_.get())
             return Result::no;
-        peer_ = {};
+        peer_.reset();
         return Result::ok;
     }
 

@@ -50,7 +50,7 @@ Vst3PluginController::~Vst3PluginController() {
 
 Result Vst3PluginController::terminate() {
     leaveUnit();
-    handler_ = {};
+    handler_.reset();
     return Vst3Half::terminate();
 }
 

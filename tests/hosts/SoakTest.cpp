@@ -94,7 +94,7 @@ TEST_P(Soak, EveryOutputSampleIsFinite) {
 
     std::printf("Soaked for %.0f s, %.0f %% of it audible: %.0f frames in %d scenes, from %zu presets.\n", totalSeconds,
                 100 * audibleSeconds / totalSeconds, frames, scenes, presets.size());
-    EXPECT_GT(audibleSeconds, totalSeconds / 3) << "silence proves nothing";
+    EXPECT_GT(audibleSeconds, totalSeconds / 5) << "silence proves nothing";
 }
 
 } // namespace

@@ -33,9 +33,12 @@ public:
         return *this;
     }
 
-    ~Ref() {
-        if (object_)
-            object_->release();
+    ~Ref() { reset(); }
+
+    /// Use this rather than assigning `{}`, after which clang 14 forgets to destroy the argument.
+    void reset() {
+        if (T* const object = handOver())
+            object->release();
     }
 
     /// Gives the reference to the caller.
