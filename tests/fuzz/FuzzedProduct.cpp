@@ -38,6 +38,7 @@ FuzzedProduct::FuzzedProduct() {
 
 void FuzzedProduct::restart() {
     plugin.restoreState(start_);
+    valuesAtRestart_ = plugin.captureState().values;
     plugin.reset();
 }
 
@@ -48,7 +49,7 @@ void FuzzedProduct::checkLoad(bool accepted) {
         return;
     }
     const GenericPlugin::State now = plugin.captureState();
-    require(now.values == start_.values, "a refused input leaves the values alone");
+    require(now.values == valuesAtRestart_, "a refused input leaves the values alone");
     require(now.preset.path == start_.preset.path && !now.preset.modified, "a refused input leaves the preset alone");
     plugin.reset();
 }

@@ -19,6 +19,8 @@ public:
 
 private:
     GenericPlugin::State start_;
+    /// A parameter ignores a change below rounding, so these can differ from those of start_ by that much.
+    std::vector<float> valuesAtRestart_;
 };
 
 } // namespace lumaris::support

@@ -31,7 +31,7 @@ public:
         host::MemoryStream copyForController(bytes);
         plugin_.controller().setComponentState(&copyForController);
         if (!accepted) {
-            require(plugin_.state() == start_, "a refused state changes nothing");
+            require(plugin_.state() == stateBefore_, "a refused state changes nothing");
             return;
         }
 
@@ -43,6 +43,7 @@ public:
         require(plugin_.setState(plugin_.state()), "what the plug-in saves, it can restore");
 
         plugin_.setState(start_);
+        stateBefore_ = plugin_.state();
         plugin_.idle();
         plugin_.takeEdits();
     }
@@ -50,6 +51,7 @@ public:
 private:
     host::Vst3Plugin plugin_{factoryWithoutEditor};
     const std::string start_ = plugin_.state();
+    std::string stateBefore_ = start_;
     const Samples input_ = sampled(noise(), frames);
 };
 
