@@ -11,7 +11,7 @@ endif()
 if(LUMARIS_SANITIZERS)
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${LUMARIS_SANITIZERS} -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=${LUMARIS_SANITIZERS} -fuse-ld=gold)
+    add_link_options(-fsanitize=${LUMARIS_SANITIZERS} $<$<CXX_COMPILER_ID:GNU>:-fuse-ld=gold>)
 endif()
 
 # What all of our own code is compiled with.
