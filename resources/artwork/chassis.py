@@ -63,8 +63,7 @@ def draw_midi_learn():
         pen.polygon([(2.4 * margin, margin), (12, margin), (12, 12 - 1.4 * margin)], colour)
 
     pen = image("MidiLearnLabelBackground", 923, 36)
-    pen.shadow((-10, -10, 933, 30), 0, spread=3, drop=2, strength=0.4)
-    pen.box((0, 0, 923, 30), AMBER_PALE)
+    pen.box((0, 0, 933, 27), AMBER_PALE, 4)
 
     round_button("MidiLearnLinkX", 17, AMBER, glyphs.letter_x, edge=INK)
     round_button("MidiLearnLinkY", 17, AMBER, glyphs.letter_y, edge=INK)

@@ -50,7 +50,9 @@ def draw_bodies():
         cap(pen, centre, hovered)
         ticks(pen, centre, CAP_RADIUS, hovered)
 
-        cap(*layer("KnobInnerBack" + state, SMALL), hovered)
+        pen, centre = layer("KnobInnerBack" + state, SMALL)
+        cap(pen, centre, hovered)
+        pen.disc(centre, CAP_RADIUS + 0.6, edge=faded(PANEL, 0.9), edge_width=1.3)
 
         pen, centre = layer("KnobOuterBack" + state, LARGE)
         skirt = (rgb("8492AD"), SLATE_LIGHT) if hovered else (SLATE_LIGHT, SLATE)
