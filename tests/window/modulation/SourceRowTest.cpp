@@ -1,5 +1,4 @@
 #include "framework/presets/PresetManager.h"
-#include "gui/layout/ControlBar.h"
 #include "tests/support/window/ModulationTest.h"
 #include "window/modulation/sources/SourceButton.h"
 #include "window/modulation/sources/SourceSelector.h"
@@ -181,6 +180,24 @@ TEST_F(SourceRow, SelectionBarMapsTheRowAndScrollsIt) {
     ui().click(fourth);
     ui().settle();
     EXPECT_EQ(scrollArea().scrollOffset, offset);
+}
+
+TEST_F(SourceRow, KeepsItsLastSourceAtTheRightMarginAsItGrowsShrinksAndWidens) {
+    const auto gapAtRight = [this] {
+        const SourceContainer& last = *editor().containers().back();
+        return window().root().width() - last.offsetInRoot().x - last.width();
+    };
+    automate(parameters.xlfos.numActive(), 4);
+    addSource("XLFO");
+    EXPECT_EQ(gapAtRight(), 26);
+
+    beginRemoving(4);
+    ui().settle();
+    EXPECT_EQ(gapAtRight(), 26);
+
+    window().selectLayout(InterfaceLayout::wide);
+    EXPECT_EQ(gapAtRight(), 26);
+    EXPECT_EQ(editor().strip().rightButton().right(), 926);
 }
 
 TEST_F(SourceRow, SourceButtonsGlowWithTheirLoudestOutputWhateverTheHostPlays) {

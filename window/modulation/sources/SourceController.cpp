@@ -141,11 +141,8 @@ void SourceController::parameterChanged(int parameterIndex) {
         return;
     }
 
-    if (pendingRemoval_) {
-        const Kind& kind = kinds_[pendingRemoval_->kind];
-        if (parameterIndex < 0 || kind.list.activeCount() != std::ssize(kind.containers))
-            cancelRemoval();
-    }
+    if (pendingRemoval_ && parameterIndex < 0)
+        cancelRemoval();
 
     // An unreadable preset opens a message box, under which this runs again; so it is loaded before the row is touched.
     const gui::Weak self(this);
@@ -166,6 +163,8 @@ void SourceController::rebuild(std::optional<SourceId> added) {
 void SourceController::rebuildKind(int kind, std::optional<SourceId> added) {
     std::vector<gui::Weak<SourceContainer>>& shown = kinds_[kind].containers;
     const int count = kinds_[kind].list.activeCount();
+    if (pendingRemoval_ && pendingRemoval_->kind == kind && count != std::ssize(shown))
+        cancelRemoval();
     for (int index = count; index < std::ssize(shown); ++index)
         if (shown[index])
             shown[index]->destroy();
@@ -190,7 +189,7 @@ void SourceController::insertContainer(SourceId id, bool animated) {
     SourceContainer& container = *made;
     container.panel().refresh();
 
-    const auto comesBefore = [id](const SourceContainer* other) { return other->panel().id() < id; };
+    const auto comesBefore = [id](const SourceContainer* other) { return other->panel().id().comesBefore(id); };
     const int position = static_cast<int>(std::ranges::count_if(containers(), comesBefore));
     containerOf(id) = &container;
     if (!animated) {

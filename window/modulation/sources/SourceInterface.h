@@ -4,7 +4,6 @@
 #include "window/modulation/IndexRange.h"
 #include "window/sections/DynamicInterface.h"
 
-#include <compare>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,11 @@ struct SourceId {
     int kind = -1;
     int index = -1;
 
-    friend constexpr auto operator<=>(SourceId, SourceId) = default; ///< The order of the row.
+    /// In the row of sources.
+    constexpr bool comesBefore(SourceId other) const {
+        return kind != other.kind ? kind < other.kind : index < other.index;
+    }
+    friend constexpr bool operator==(SourceId, SourceId) = default;
 };
 
 /// The panel of one source instance, with a remove button and a drag button for each of its outputs. A subclass places
