@@ -83,11 +83,10 @@ def draw_line(pen, y, letter, outwards):
 
 
 def draw_returns(pen):
-    routes = ((UPPER_RETURN, 48.5, 67.5, 200.5), (LOWER_RETURN, 283.5, 264.5, 131.5))
-    for return_y, invert_y, own_knob_y, other_knob_y in routes:
+    routes = ((UPPER_RETURN, 48.5, 200.5), (LOWER_RETURN, 283.5, 131.5))
+    for return_y, invert_y, other_knob_y in routes:
         wire(pen, [(FILTERS_LEFT, return_y), (INVERT_X, return_y), (INVERT_X, invert_y)], RETURN)
-        knob_edge = polar((FEEDBACK_X, own_knob_y), 24, 90 + math.copysign(45, invert_y - own_knob_y))
-        wire(pen, [(INVERT_X, invert_y), (knob_edge[0] + 2, invert_y), knob_edge], RETURN)
+        wire(pen, [(INVERT_X, invert_y), (FEEDBACK_X + 16, invert_y)], RETURN, arrow=True)
         arrowhead(pen, (FILTERS_LEFT, return_y), (264, return_y), RETURN)
 
         branch = (INVERT_X + 12, return_y)
