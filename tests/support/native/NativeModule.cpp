@@ -67,6 +67,14 @@ void support::overrideResource(const std::string& fileName, std::optional<Bytes>
     theModule().loadedResources[stripExtension(fileName)] = std::move(bytes);
 }
 
+std::vector<std::string> support::imagesNeverAskedFor() {
+    std::vector<std::string> names;
+    for (const auto& [name, path] : theModule().resourceFiles)
+        if (path.ends_with(".png") && !theModule().loadedResources.contains(name))
+            names.push_back(name);
+    return names;
+}
+
 void support::resetModule() {
     theModule().path = Module::defaultPath;
     theModule().loadedResources.clear();

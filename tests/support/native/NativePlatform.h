@@ -30,6 +30,8 @@ void setModulePath(std::string path);
 void addResourceFile(const char* name, const char* systemPath);
 /// Replaces or adds an embedded file, or with no bytes hides it.
 void overrideResource(const std::string& fileName, std::optional<Bytes> bytes);
+/// The embedded images that `findResource` has not been asked for since `resetPlatform`.
+std::vector<std::string> imagesNeverAskedFor();
 
 // The parts of `resetPlatform`.
 void resetFileSystem();

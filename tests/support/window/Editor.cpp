@@ -1,10 +1,12 @@
 #include "tests/support/window/Editor.h"
 
 #include "framework/setup/PluginSettings.h"
+#include "tools/host/Picture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace lumaris::support {
@@ -53,6 +55,17 @@ std::vector<std::string> Editor::menuOf(Spot button) {
     ui_->lastMenu.clear();
     ui_->click(button);
     return ui_->lastMenu;
+}
+
+void Editor::savePicture(const std::string& systemPath) const {
+    const gui::Bitmap& screen = ui_->render();
+    host::Picture picture{screen.width(), screen.height(), {}};
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const gui::Colour colour = screen.getPixel({x, y});
+            picture.pixels.push_back(static_cast<std::uint32_t>(colour.r << 16 | colour.g << 8 | colour.b));
+        }
+    std::ofstream(systemPath, std::ios::binary) << host::encodePng(picture);
 }
 
 std::vector<gui::Control*> Editor::descendantsOf(const gui::Control& parent) {

@@ -47,6 +47,9 @@ public:
     /// Opens a button's menu and answers its items as `WindowlessInterface::lastMenu` lists them.
     std::vector<std::string> menuOf(Spot button);
 
+    /// Writes what the window shows as a PNG file, for looking into a failure. `systemPath` is outside the sandbox.
+    void savePicture(const std::string& systemPath) const;
+
 private:
     static std::vector<gui::Control*> descendantsOf(const gui::Control& parent);
 
