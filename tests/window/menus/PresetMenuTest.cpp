@@ -1,6 +1,8 @@
 #include "base/files/Files.h"
 #include "framework/presets/PresetManager.h"
+#include "tests/support/native/NativePlatform.h"
 #include "tests/support/window/WindowTest.h"
+#include "tools/presets/SetupArchiveWriter.h"
 
 namespace lumaris {
 namespace {
@@ -145,6 +147,9 @@ TEST_F(Presets, OnlyADialogRescansTheFolderOrChangesIt) {
 
 TEST_F(Presets, TheFactoryOnesAreRestoredAfterAsking) {
     const std::string defaultPath = folder + "Default Setting.kvp";
+    SetupArchiveWriter archive;
+    archive.addFile("FactoryPresets\\Default Setting.kvp", readFile(folder + "Plain.kvp").value());
+    support::overrideResource("WindowsSetupDocs", archive.bytes());
     const Lines restore{"Options", "Restore Factory Presets"};
     ui().cancelConfirmations = true;
     pick(restore);

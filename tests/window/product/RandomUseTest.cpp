@@ -1,3 +1,4 @@
+#include "base/files/Files.h"
 #include "framework/presets/PresetManager.h"
 #include "tests/support/window/WindowTest.h"
 #include "window/generic/Popups.h"
@@ -20,6 +21,11 @@ using gui::Point;
 
 class RandomUse : public support::WindowTest, public testing::WithParamInterface<int> {
 protected:
+    RandomUse() {
+        savePresets();
+        reopen();
+    }
+
     void takeStep() {
         static constexpr Action actions[] = {
             {18, &RandomUse::click},        {10, &RandomUse::drag},           {8, &RandomUse::press},
@@ -62,6 +68,25 @@ private:
         for (const Action& action : actions)
             lots.insert(lots.end(), static_cast<std::size_t>(action.weight), action);
         (this->*anyOf(lots).run)();
+    }
+
+    void savePresets() {
+        createDirectories(plugin.getPresetManager().rootPath());
+        for (const char* name : {"First", "Second", "Third", "Fourth"}) {
+            for (int change = 0; change < 10; ++change) {
+                automateAnything();
+                automateACount();
+                automateASlot();
+            }
+            EXPECT_TRUE(plugin.savePreset(Preset(plugin.getPresetManager().rootPath() + name + ".kvp")));
+        }
+
+        PresetManager& oscillators = plugin.getPresetManager(componentKind::xlfo);
+        EXPECT_TRUE(plugin.componentCollections(componentKind::xlfo)[0].save(oscillators.rootPath() + "Default.xlfo", 1));
+        oscillators.rescan();
+        PresetManager& envelopes = plugin.getPresetManager(componentKind::envelopeGenerator);
+        support::putFile(envelopes.rootPath() + "Default.eg", "corrupt");
+        envelopes.rescan();
     }
 
     // The user.

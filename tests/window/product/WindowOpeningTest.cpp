@@ -78,12 +78,11 @@ TEST_F(WindowOpening, TwoInstancesDoNotDisturbEachOther) {
         LumarisPlugin otherPlugin;
         support::Editor other(otherPlugin);
         other.ui().dragBy(other.controlOf(otherPlugin.parameters.inputLevel), {0, -40});
-        other.ui().click(other.button(HeaderButton::nextPreset));
         other.ui().click(other.button(HeaderButton::compare));
         other.choose(other.withHint("The Resize button"), {"Wide"});
         other.ui().click(other.button(HeaderButton::midiLearn));
         other.ui().settle();
-        EXPECT_EQ(otherPlugin.undoHistory().undoCount(), 3);
+        EXPECT_EQ(otherPlugin.undoHistory().undoCount(), 2);
 
         EXPECT_TRUE(pixelsOf(*this) == picture);
         EXPECT_EQ(plugin.getEditorWidth(), 640);
