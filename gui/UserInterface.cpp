@@ -143,6 +143,14 @@ Control& UserInterface::mouseTarget() {
 void UserInterface::mouseDown(MouseButton button, Point point, Modifiers modifiers) {
     if (isOtherButtonHeld(button))
         return;
+
+    // A second press of the held button means that its release got lost.
+    const Weak self(this);
+    if (heldButton())
+        cancelMouse();
+    if (!self)
+        return;
+
     Control& target = mouseTarget();
     if (isWheelCaptured())
         setMouseCapture(nullptr);
