@@ -200,7 +200,7 @@ void GenericPluginInterface::event(int code, int value) {
 }
 
 void GenericPluginInterface::parameterChanged(int index) {
-    hostEdits_.noteArrivals();
+    hostEdits_.parameterChanged(index);
     bindings_.updateControl(index);
     headerButtons_.updatePresetDisplay();
 }

@@ -142,7 +142,7 @@ private:
     std::unique_ptr<const Styles> styles_;
     gui::Animator animator_{*ui_};
 
-    HostEdits hostEdits_{core_, host_};
+    HostEdits hostEdits_{core_, *ui_, host_};
     EditChains chains_;
     ParameterBindings bindings_{*this};
     ValueDisplay valueDisplay_{*this};

@@ -1,6 +1,7 @@
 #include "window/generic/HostEdits.h"
 
 #include "framework/core/GenericPlugin.h"
+#include "gui/UserInterface.h"
 #include "window/generic/InterfaceListener.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ constexpr float roundTripError = 1e-6f;
 } // namespace
 
 void HostEdits::beginEdit(int index) {
-    if (!host_ || std::ranges::count(openGestures_, index) > 0)
+    if (!host_ || std::ranges::count(openGestures_, index, &Gesture::index) > 0)
         return;
-    openGestures_.push_back(index);
+    openGestures_.push_back({index});
     host_->beginEdit(index);
 }
 
@@ -34,13 +35,18 @@ void HostEdits::performEdit(int index, float value) {
 }
 
 void HostEdits::endEdit(int index) {
-    if (std::erase(openGestures_, index) > 0)
-        host_->endEdit(index);
+    const auto gesture = std::ranges::find(openGestures_, index, &Gesture::index);
+    if (gesture == openGestures_.end())
+        return;
+    if (gesture->missedNotice)
+        ui_.postEvent(GenericPlugin::NotifyParameterChanged, index);
+    openGestures_.erase(gesture);
+    host_->endEdit(index);
 }
 
 void HostEdits::endAllEdits() {
     while (!openGestures_.empty())
-        endEdit(openGestures_.back());
+        endEdit(openGestures_.back().index);
 }
 
 void HostEdits::pushUndoState() {
@@ -50,6 +56,13 @@ void HostEdits::pushUndoState() {
         pending.push_back({sent.index, sent.value});
     core_.undoHistory().push(pending);
     edited_ = false;
+}
+
+void HostEdits::parameterChanged(int index) {
+    for (Gesture& gesture : openGestures_)
+        if (index < 0 || index == gesture.index)
+            gesture.missedNotice = true;
+    noteArrivals();
 }
 
 void HostEdits::noteArrivals() {

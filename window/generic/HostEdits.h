@@ -6,6 +6,10 @@
 
 namespace lumaris {
 
+namespace gui {
+class UserInterface;
+}
+
 class GenericPlugin;
 class InterfaceListener;
 
@@ -13,7 +17,8 @@ class InterfaceListener;
 /// and end edits alternate for each parameter. Without a host nothing is sent. GUI thread only.
 class HostEdits {
 public:
-    HostEdits(GenericPlugin& core, InterfaceListener* host) : core_(core), host_(host) {}
+    HostEdits(GenericPlugin& core, gui::UserInterface& ui, InterfaceListener* host)
+        : core_(core), ui_(ui), host_(host) {}
 
     void beginEdit(int index);
     void performEdit(int index, float value);
@@ -24,23 +29,31 @@ public:
     bool isEdited() const { return edited_; }
     /// Takes an undo state that holds the values just sent, even if the host has not handed them to the core yet.
     void pushUndoState();
-    /// Stops waiting for the values that have reached the core.
-    void noteArrivals();
+    /// The core's notice for a parameter, or -1 for all. Controls ignore the core during their gestures, so a notice
+    /// that falls into one is queued again when it ends.
+    void parameterChanged(int index);
     /// The sound is about to be replaced, so what was sent belongs in no later undo state.
     void forgetEdits();
 
 private:
+    struct Gesture {
+        int index;
+        bool missedNotice = false;
+    };
+
     struct SentValue {
         int index;
         float value;
         IntervalTimer age;
     };
 
+    void noteArrivals();
     bool isUnderWay(const SentValue& sent) const;
 
     GenericPlugin& core_;
+    gui::UserInterface& ui_;
     InterfaceListener* host_;
-    std::vector<int> openGestures_;
+    std::vector<Gesture> openGestures_;
     std::vector<SentValue> underWay_;
     bool edited_ = false;
 };

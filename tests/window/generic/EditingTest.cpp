@@ -69,6 +69,15 @@ TEST_F(Editing, AutomationMovesControlsWithoutEchoingToTheHost) {
     EXPECT_EQ(undoCount(), 0);
 }
 
+TEST_F(Editing, AHeldControlCatchesUpWithAutomationOnceItIsReleased) {
+    ui().press(controlOf(level));
+    automate(level, 18);
+    EXPECT_EQ(controlOf(level).value, 18000);
+    ui().release();
+    ui().settle();
+    EXPECT_EQ(controlOf(level).value, 27000);
+}
+
 TEST_F(Editing, UndoStatesHoldValuesThatTheHostHasNotHandedBackYet) {
     host.deliversLate = true;
     ui().click(controlOf(parameters.autoMute));
