@@ -82,8 +82,8 @@ TEST_F(ValuePopup, GoesToTheOtherSideWhereThereIsNoRoom) {
         PopupSide side;
         gui::Point expected;
     } cases[] = {
-        {{100, 100, 140, 140}, PopupSide::below, {70, 144}}, {{100, 100, 140, 140}, PopupSide::above, {70, 66}},
-        {{200, 100, 240, 140}, PopupSide::left, {96, 105}},  {{100, 100, 140, 140}, PopupSide::left, {144, 105}},
+        {{100, 100, 140, 140}, PopupSide::below, {70, 144}},  {{100, 100, 140, 140}, PopupSide::above, {70, 66}},
+        {{200, 100, 240, 140}, PopupSide::left, {96, 105}},   {{100, 100, 140, 140}, PopupSide::left, {144, 105}},
         {{600, 100, 640, 140}, PopupSide::right, {496, 105}}, {{600, 436, 640, 476}, PopupSide::below, {540, 402}},
         {{0, 10, 40, 500}, PopupSide::below, {0, -24}},
     };

@@ -27,7 +27,8 @@ TEST_F(HelpCommands, FlipTheSettingsAndOpenTheMakersPagesOnceTheMenuHasClosed) {
 TEST(HelpTopics, OpensTheFileThatAnInstallerRegistered) {
     const support::Sandbox sandbox;
     const std::string helpFile = R"(C:\Help\Lumaris.chm)";
-    RegistryWriter(getRegistryKeyPath("Lumaris", 2), RegistryRoot::localMachine).stringValue("HelpFileName", helpFile, "");
+    RegistryWriter(getRegistryKeyPath("Lumaris", 2), RegistryRoot::localMachine)
+        .stringValue("HelpFileName", helpFile, "");
 
     LumarisPlugin plugin;
     support::Editor editor(plugin);

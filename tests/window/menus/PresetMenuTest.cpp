@@ -45,11 +45,11 @@ protected:
 
 TEST_F(Presets, TheMenuListsTheTreeAndChecksTheWayToTheCurrentOne) {
     pick({"Dub", "Wide"});
-    EXPECT_EQ(menuOf(button(HeaderButton::presetName)),
-              (Lines{"Dub [x]", "Dub/Deep", "Dub/Wide [x]", "Empty", "Empty/(No Presets) [off]", "Plain", "-",
-                     "Save As...", "-", "Options", "Options/View Bank/Program Numbers", "Options/-",
-                     "Options/Save As Default", "Options/-", "Options/Change Preset Folder...",
-                     "Options/Restore Factory Presets"}));
+    EXPECT_EQ(
+        menuOf(button(HeaderButton::presetName)),
+        (Lines{"Dub [x]", "Dub/Deep", "Dub/Wide [x]", "Empty", "Empty/(No Presets) [off]", "Plain", "-", "Save As...",
+               "-", "Options", "Options/View Bank/Program Numbers", "Options/-", "Options/Save As Default", "Options/-",
+               "Options/Change Preset Folder...", "Options/Restore Factory Presets"}));
 
     plugin.getPresetManager().addFolder(folder + "Empty", "V1 Preset Folder");
     plugin.settings().savePresetItemEnabled = true;

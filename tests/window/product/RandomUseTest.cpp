@@ -28,10 +28,10 @@ protected:
 
     void takeStep() {
         static constexpr Action actions[] = {
-            {18, &RandomUse::click},        {10, &RandomUse::drag},           {8, &RandomUse::press},
-            {10, &RandomUse::move},         {6, &RandomUse::release},         {4, &RandomUse::turnWheel},
-            {3, &RandomUse::typeValue},     {4, &RandomUse::dragSource},      {3, &RandomUse::addSource},
-            {14, &RandomUse::actAsTheHost}, {16, &RandomUse::wait},           {4, &RandomUse::paint},
+            {18, &RandomUse::click},        {10, &RandomUse::drag},          {8, &RandomUse::press},
+            {10, &RandomUse::move},         {6, &RandomUse::release},        {4, &RandomUse::turnWheel},
+            {3, &RandomUse::typeValue},     {4, &RandomUse::dragSource},     {3, &RandomUse::addSource},
+            {14, &RandomUse::actAsTheHost}, {16, &RandomUse::wait},          {4, &RandomUse::paint},
             {1, &RandomUse::loseTheMouse},  {2, &RandomUse::leaveMidiLearn},
         };
         if (!isOpen())
@@ -82,7 +82,8 @@ private:
         }
 
         PresetManager& oscillators = plugin.getPresetManager(componentKind::xlfo);
-        EXPECT_TRUE(plugin.componentCollections(componentKind::xlfo)[0].save(oscillators.rootPath() + "Default.xlfo", 1));
+        EXPECT_TRUE(
+            plugin.componentCollections(componentKind::xlfo)[0].save(oscillators.rootPath() + "Default.xlfo", 1));
         oscillators.rescan();
         PresetManager& envelopes = plugin.getPresetManager(componentKind::envelopeGenerator);
         support::putFile(envelopes.rootPath() + "Default.eg", "corrupt");
@@ -92,7 +93,8 @@ private:
     // The user.
 
     Modifiers anyKeys() {
-        constexpr unsigned keys[] = {Modifiers::ctrl, Modifiers::shift, Modifiers::alt, Modifiers::ctrl | Modifiers::alt};
+        constexpr unsigned keys[] = {Modifiers::ctrl, Modifiers::shift, Modifiers::alt,
+                                     Modifiers::ctrl | Modifiers::alt};
         return oneIn(3) ? anyOf(keys) : 0;
     }
 
@@ -255,8 +257,8 @@ private:
                 for (int x = 0; x < fresh.width(); ++x)
                     if (patchedUp.getPixel({x, y}) != fresh.getPixel({x, y}))
                         stale = unite(stale, gui::Rect::fromSize(x, y, 1, 1));
-        EXPECT_TRUE(stale.isEmpty()) << "Not repainted from " << stale.left << ", " << stale.top << " to " << stale.right
-                                     << ", " << stale.bottom;
+        EXPECT_TRUE(stale.isEmpty()) << "Not repainted from " << stale.left << ", " << stale.top << " to "
+                                     << stale.right << ", " << stale.bottom;
     }
 
     std::mt19937 random_{static_cast<unsigned>(GetParam())};
