@@ -4,8 +4,9 @@
 #include "base/files/Paths.h"
 #include "framework/presets/PresetManager.h"
 
+#include <cctype>
 #include <cmath>
-#include <regex>
+#include <optional>
 #include <sstream>
 
 namespace lumaris {
@@ -23,39 +24,94 @@ struct PresetText {
     std::vector<Setting> settings;
 };
 
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string_view trimRight(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+/// Where "first..last" stands in a name, with one or two digits each side.
+struct Range {
+    std::size_t begin, end;
+    int first, last;
+};
+
+std::optional<Range> findRange(std::string_view name) {
+    for (std::size_t dots = name.find(".."); dots != std::string_view::npos; dots = name.find("..", dots + 1)) {
+        std::size_t begin = dots, end = dots + 2;
+        while (begin > 0 && dots - begin < 2 && isDigit(name[begin - 1]))
+            --begin;
+        while (end < name.size() && end - dots - 2 < 2 && isDigit(name[end]))
+            ++end;
+        if (begin < dots && end > dots + 2)
+            return Range{begin, end, std::stoi(std::string(name.substr(begin, dots - begin))),
+                         std::stoi(std::string(name.substr(dots + 2, end - dots - 2)))};
+    }
+    return std::nullopt;
+}
+
 std::vector<Setting> expandRange(const Setting& setting) {
-    static const std::regex range(R"((\d{1,2})\.\.(\d{1,2}))");
-    std::smatch match;
-    if (!std::regex_search(setting.name, match, range))
+    const auto range = findRange(setting.name);
+    if (!range)
         return {setting};
 
-    const int first = std::stoi(match[1]);
-    const int count = std::stoi(match[2]) - first + 1;
+    const int count = range->last - range->first + 1;
     const auto values = splitCommaSeparated(replaceAll(setting.value, ", ", ","));
     if (count < 1 || (values.size() != 1 && std::ssize(values) != count))
-        throw PresetCompiler::Error(setting.line, "the values do not match the range " + match.str());
+        throw PresetCompiler::Error(setting.line, "the values do not match the range " +
+                                                      setting.name.substr(range->begin, range->end - range->begin));
 
     std::vector<Setting> settings;
     for (int i = 0; i < count; ++i)
-        settings.push_back({match.prefix().str() + intToString(first + i) + match.suffix().str(),
-                            values[i % values.size()], setting.line});
+        settings.push_back(
+            {setting.name.substr(0, range->begin) + intToString(range->first + i) + setting.name.substr(range->end),
+             values[i % values.size()], setting.line});
     return settings;
 }
 
+bool isBlank(std::string_view line) {
+    const auto start = line.find_first_not_of(" \t\r\v\f");
+    return start == std::string_view::npos || line[start] == '#';
+}
+
+/// The name of a "[Preset Name]" line, which must also make a file name.
+std::optional<std::string> headingName(std::string_view line) {
+    line = trimRight(line);
+    if (line.size() < 3 || line.front() != '[' || line.back() != ']')
+        return std::nullopt;
+    const auto name = line.substr(1, line.size() - 2);
+    if (name.find_first_of("\\/:*?\"<>|") != std::string_view::npos)
+        return std::nullopt;
+    return std::string(name);
+}
+
+/// A "Parameter = value" line.
+std::optional<std::pair<std::string, std::string>> nameAndValue(std::string_view line) {
+    const auto equals = line.find(" = ", 1);
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const auto value = trimRight(line.substr(equals + 3));
+    if (value.empty())
+        return std::nullopt;
+    return std::pair{std::string(line.substr(0, equals)), std::string(value)};
+}
+
 std::vector<PresetText> parse(const std::string& text) {
-    static const std::regex blank(R"(\s*(#.*)?)"), heading(R"(\[([^\\/:*?"<>|]+)\]\s*)"),
-        setting(R"((.+?) = (.+?)\s*)");
     std::vector<PresetText> presets;
     std::istringstream lines(text);
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
-        std::smatch match;
-        if (std::regex_match(line, blank))
+        if (isBlank(line))
             continue;
-        if (std::regex_match(line, match, heading))
-            presets.push_back({match[1], number, {}});
-        else if (!presets.empty() && std::regex_match(line, match, setting))
-            std::ranges::move(expandRange({match[1], match[2], number}), std::back_inserter(presets.back().settings));
+        if (const auto name = headingName(line))
+            presets.push_back({*name, number, {}});
+        else if (const auto setting = presets.empty() ? std::nullopt : nameAndValue(line))
+            std::ranges::move(expandRange({setting->first, setting->second, number}),
+                              std::back_inserter(presets.back().settings));
         else
             throw PresetCompiler::Error(number, "expected [Preset Name] or, below one, Parameter = value");
     }
