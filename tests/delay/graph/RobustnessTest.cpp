@@ -80,7 +80,10 @@ TEST(Robustness, RunawayFeedbackStaysFiniteAndDiesWhenTurnedDown) {
 }
 
 TEST(Robustness, AnySettingsAndAnyInputGiveFiniteOutputWithoutAllocatingAndLeaveNoTrace) {
+    // With its resonant Tube filter the busy sound is multistable: a loud moment alone can move it to another steady
+    // level. The sound to come back to is therefore the same patch without the resonance.
     ProductRig rig(busySound);
+    rig.set({{"Filter 1 Peak", "0"}});
     const GenericPlugin::State normal = rig.plugin.captureState();
     const StereoSignal music{sine(440, 48000, 0.3f), sine(600, 48000, 0.3f)};
     rig.input = music;
