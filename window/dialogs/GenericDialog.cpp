@@ -10,11 +10,11 @@ GenericDialog::GenericDialog(GenericPluginInterface& window, const Style& style)
     picture_.setPosition((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
 }
 
-gui::Label& GenericDialog::addLabel(int x, int y, std::string text) {
+gui::Label& GenericDialog::addLabel(int x, int y, const std::string& text) {
     auto& label = add<gui::Label>(ui());
     label.setPosition(picture_.position() + textOrigin_ + gui::Point{x, y});
     label.hitThreshold = gui::fullAlpha;
-    label.line().text = std::move(text);
+    label.line().text = text;
     return label;
 }
 

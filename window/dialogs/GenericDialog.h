@@ -25,7 +25,7 @@ public:
 protected:
     gui::Image& picture() const { return picture_; }
     /// One line that lets clicks through, at a position relative to the text origin.
-    gui::Label& addLabel(int x, int y, std::string text);
+    gui::Label& addLabel(int x, int y, const std::string& text);
     void close();
 
 private:

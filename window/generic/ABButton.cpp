@@ -28,11 +28,11 @@ void ABButton::drawText(gui::Canvas& canvas, gui::Point position) {
     canvas.drawText(*rightPart_, position + gui::Point{leftPart_->getWidth(), 0});
 }
 
-void ABButton::setPart(gui::Text& part, std::string text, bool isActive) const {
+void ABButton::setPart(gui::Text& part, const std::string& text, bool isActive) const {
     constexpr int inactiveLevel = 90;
 
     const gui::Colour colour = caption().colour;
-    part.text = std::move(text);
+    part.text = text;
     part.bold = caption().bold;
     part.colour = isActive ? colour : colour.withAlpha(gui::scaleByLevel(colour.a, inactiveLevel));
 }

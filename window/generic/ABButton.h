@@ -14,7 +14,7 @@ public:
 private:
     void propertyChanged(const void* property) override;
     void drawText(gui::Canvas& canvas, gui::Point position) override;
-    void setPart(gui::Text& part, std::string text, bool isActive) const;
+    void setPart(gui::Text& part, const std::string& text, bool isActive) const;
 
     std::unique_ptr<gui::Text> leftPart_;
     std::unique_ptr<gui::Text> rightPart_;

@@ -38,8 +38,8 @@ void HeaderButtons::update() {
 
 void HeaderButtons::updatePresetDisplay() {
     if (gui::Button* display = button(HeaderButton::presetName)) {
-        PresetRecord preset = window_.core().currentPreset().record();
-        display->caption().text = std::move(preset.name);
+        const PresetRecord preset = window_.core().currentPreset().record();
+        display->caption().text = preset.name;
         display->caption().colour = preset.modified ? palette::subdued(presetNameColour_) : presetNameColour_;
     }
 }
