@@ -1,6 +1,7 @@
 #include "gui/drawing/PNGFiler.h"
 
 #include "gui/drawing/Bitmap.h"
+#include "tests/gui/drawing/PNGFixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,17 +16,7 @@ std::string fromHex(std::string_view hex) {
     return bytes;
 }
 
-// Two 4 x 6 images of `sample` values, written by libpng with each of the five row filters on rows 1 to 5. The second
-// has an alpha channel, a text chunk, and its data spread over several chunks.
-const std::string rgbFile = fromHex(
-    "89504e470d0a1a0a0000000d49484452000000040000000608020000006b5ba82200000059494441540899014e00b1ff030053a6254f"
-    "7882abd5032dd6003b8ee160d040cf5ce98832dc01ec3f92255f996fa9e3b9f32d0227272727446127619b277ed503a7d0fa612af286"
-    "dd34ab11f604131313133047133087134adb290f2047d0c81e8b0000000049454e44ae426082");
-const std::string rgbaFile = fromHex(
-    "89504e470d0a1a0a0000000d4948445200000004000000060806000000e4393f750000000a744558745469746c650054657374d35552"
-    "530000002849444154089901660099ff030053a6f9254f78a282abd57e032dd600003b8ee13460d040b0cf5ce9768832dc3572e71a00"
-    "000028494441548601ec3f92e5255f99d36fa9e31db9f32d6702272727272744617e27619bd5277ed52c03a7d0faa3896e26df000000"
-    "2149444154612af2bb86dd348bab11f65c04131313131330476a133087c1134adb182daa2bbdb4db29980000000049454e44ae426082");
+const std::string rgbFile = fromHex(rgbPng);
 
 constexpr std::size_t headerEnd = 33;
 
@@ -52,19 +43,25 @@ std::string patched(std::size_t offset, std::string_view hex) {
 }
 
 TEST(PNGFiler, DecodesEveryRowFilterWithOneUpdate) {
-    for (const bool withAlpha : {false, true}) {
+    const struct {
+        std::string_view file;
+        int width, height;
+        bool hasAlpha; ///< Then the alpha channel holds samples too.
+    } cases[] = {{rgbPng, 4, 6, false}, {rgbaPng, 4, 6, true}, {largePng, 40, 30, true}, {opaquePng, 3, 2, false}};
+    for (const auto& c : cases) {
         Bitmap bitmap;
         int updates = 0;
         bitmap.updateEvent.add([&] { ++updates; });
-        load(bitmap, withAlpha ? rgbaFile : rgbFile);
+        load(bitmap, fromHex(c.file));
 
-        ASSERT_EQ(bitmap.bounds(), (Rect{0, 0, 4, 6}));
-        EXPECT_EQ(bitmap.hasAlpha, withAlpha);
+        ASSERT_EQ(bitmap.bounds(), (Rect{0, 0, c.width, c.height}));
+        EXPECT_EQ(bitmap.hasAlpha, c.hasAlpha);
         EXPECT_EQ(updates, 1);
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 4; ++x) {
-                const Colour opaque{sample(x, y, 0), sample(x, y, 1), sample(x, y, 2), 255};
-                EXPECT_EQ(bitmap.pixelAt({x, y}), toNative(withAlpha ? opaque.withAlpha(sample(x, y, 3)) : opaque));
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const Colour colour{sample(x, y, 0), sample(x, y, 1), sample(x, y, 2), 255};
+                ASSERT_EQ(bitmap.pixelAt({x, y}), toNative(c.hasAlpha ? colour.withAlpha(sample(x, y, 3)) : colour))
+                    << x << ", " << y << " of " << c.width << " x " << c.height;
             }
     }
 }
