@@ -69,6 +69,26 @@ TEST_F(Overlays, FadeInAndOutAndAreDeletedFromTheEventQueue) {
     EXPECT_FALSE(plain);
 }
 
+TEST_F(Overlays, OutliveTheirCutOutsAndDieWithTheWindowMidFade) {
+    Probe& knob = probe(root, "knob", {10, 10, 50, 50});
+    const Weak overlay(&root.add<Overlay>(ui));
+    overlay->animator = &animator;
+    overlay->addCutOut(knob);
+    overlay->show();
+    ui.advance(70);
+    knob.destroy();
+    ui.render();
+    EXPECT_EQ(overlay->getCutOutAt({20, 20}), -1);
+    EXPECT_EQ(overlay->cutOut(0), nullptr);
+
+    overlay->hide();
+    ui.advance(100);
+    ui.shutDown();
+    ui.settle();
+    EXPECT_FALSE(overlay);
+    EXPECT_EQ(log.take(), "knob deleted");
+}
+
 class Dragging : public support::ProbeTest, private DragManager::Listener {
 protected:
     Dragging() {
