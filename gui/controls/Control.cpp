@@ -377,6 +377,29 @@ void Control::showPopupMenu(PopupMenu& menu) {
     menu.show(getLocalRect().translated(offsetInRoot()));
 }
 
+void Control::handlePointerRecord(const PointerRecord& record, Point point) {
+    if (record.handled)
+        return;
+    Modifiers modifiers = Modifiers::leftButton;
+    if (record.firstCount > 1)
+        modifiers = modifiers.with(Modifiers::ctrl);
+    if (record.secondCount > 1)
+        modifiers = modifiers.with(Modifiers::shift);
+
+    const Weak self(this);
+    mouseMove(point, modifiers);
+    if (!self)
+        return;
+    switch (record.kind) {
+    case PointerRecord::Kind::press: mouseDown(MouseButton::left, point, modifiers); break;
+    case PointerRecord::Kind::move: break;
+    case PointerRecord::Kind::release:
+    case PointerRecord::Kind::alternateRelease:
+        mouseUp(MouseButton::left, point, modifiers.without(Modifiers::leftButton));
+        break;
+    }
+}
+
 void Control::mouseDown(MouseButton button, Point point, Modifiers modifiers) {
     if (draggable) {
         dragging_ = true;

@@ -159,6 +159,8 @@ public:
     void showPopupMenu(PopupMenu& menu);
 
     virtual void click();
+    /// Plays a record to this control as the left button's move, press and release, with the point in its coordinates.
+    virtual void handlePointerRecord(const PointerRecord& record, Point point);
     /// `point` is in root coordinates and means something only for `entered` and `left`.
     virtual void dragTargetEvent(DragNotice /*notice*/, Point /*point*/) {}
 

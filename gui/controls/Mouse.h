@@ -27,6 +27,16 @@ struct Modifiers {
     unsigned bits;
 };
 
+/// A press, move or release that some input device reports as one record, to be played to a control as mouse calls.
+struct PointerRecord {
+    enum class Kind { press, move, release, alternateRelease };
+
+    Kind kind = Kind::move;
+    bool handled = false; ///< Someone has acted on it already.
+    int firstCount = 0;   ///< Above 1, it counts as made with Ctrl held.
+    int secondCount = 0;  ///< Above 1, with Shift held.
+};
+
 /// One turn of a mouse wheel, measured both for controls that hold a value and for those that scroll.
 struct WheelTurn {
     float step = 0;   ///< -1..1, as a share of a control's range; grows with the speed of turning.

@@ -74,6 +74,38 @@ TEST_F(ControlTree, EitherButtonHoldsTheMouseUntilItsOwnRelease) {
     EXPECT_FALSE(ui.hasSystemCapture());
 }
 
+TEST_F(ControlTree, PlaysAPointerRecordAsTheLeftButton) {
+    struct Recorder : Control {
+        using Control::Control;
+        void mouseDown(MouseButton, Point point, Modifiers modifiers) override { note("down", point, modifiers); }
+        void mouseMove(Point point, Modifiers modifiers) override { note("move", point, modifiers); }
+        void mouseUp(MouseButton, Point point, Modifiers modifiers) override { note("up", point, modifiers); }
+        void note(const std::string& what, Point point, Modifiers modifiers) {
+            seen += (seen.empty() ? "" : ", ") + what + " at " + std::to_string(point.x) + " with " +
+                    std::to_string(modifiers.bits);
+        }
+        std::string seen;
+    };
+    auto& recorder = root.add<Recorder>(ui);
+
+    using Kind = PointerRecord::Kind;
+    const struct {
+        PointerRecord record;
+        const char* seen;
+    } cases[] = {
+        {{Kind::press, false, 1, 1}, "move at 3 with 8, down at 3 with 8"},
+        {{Kind::move, false, 2, 0}, "move at 3 with 12"},
+        {{Kind::release, false, 0, 2}, "move at 3 with 9, up at 3 with 1"},
+        {{Kind::alternateRelease, false, 2, 2}, "move at 3 with 13, up at 3 with 5"},
+        {{Kind::press, true, 0, 0}, ""},
+    };
+    for (const auto& c : cases) {
+        recorder.seen.clear();
+        recorder.handlePointerRecord(c.record, {3, 4});
+        EXPECT_EQ(recorder.seen, c.seen);
+    }
+}
+
 TEST_F(ControlTree, HoverEntersFromTheRootAndLeavesFromTheDeepest) {
     Probe& panel = probe(root, "panel", {10, 10, 100, 100});
     Probe& knob = probe(panel, "knob", {10, 10, 30, 30});
