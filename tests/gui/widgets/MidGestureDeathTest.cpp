@@ -1,5 +1,6 @@
 #include "gui/widgets/buttons/IntValueButton.h"
 #include "gui/widgets/buttons/LevelButton.h"
+#include "gui/widgets/buttons/SelectButton.h"
 #include "gui/widgets/buttons/ToggleButton.h"
 #include "gui/widgets/values/Knob.h"
 #include "gui/widgets/values/Switch.h"
@@ -136,6 +137,34 @@ TEST_F(MidGestureDeath, EveryWidgetEndsWhatItBeganAndFallsSilent) {
                 };
                 EXPECT_EQ(after, count(before, "begin") > count(before, "end") ? "killed, a end" : "killed");
             }
+        }
+    }
+}
+
+TEST_F(MidGestureDeath, ASelectButtonMayDieUnderItsMenu) {
+    for (const Victim victim : {Victim::widget, Victim::editor}) {
+        for (const bool chooses : {false, true}) {
+            auto editor = std::make_unique<Editor>();
+            auto& select = add<SelectButton>(*editor->ui, buttonStyle, 1);
+            select.addItem("one");
+            select.addItem("two");
+            select.animator = &editor->animator;
+            logged(select);
+            const Weak weak(&select);
+            const Weak ui(editor->ui.get());
+            if (chooses)
+                ui->chooseFromNextMenu({"two"});
+            ui->duringNextModal = [&] {
+                log.add("killed");
+                if (victim == Victim::editor)
+                    editor.reset();
+                else
+                    weak->destroy();
+            };
+
+            ui->click(select);
+            EXPECT_EQ(log.take(), "a begin, killed, a end") << (chooses ? "choosing" : "dismissing");
+            EXPECT_FALSE(weak);
         }
     }
 }
