@@ -182,7 +182,7 @@ void Vst2PluginAdapter::setParameter(int index, float normalized) {
 void Vst2PluginAdapter::automate(int coreIndex, float plain) {
     for (const int index : parameterMap_.findHostParameters(coreIndex, plain)) {
         const float normalized = parameterMap_.toNormalized(index, plain);
-        parameterMap_.setValue(index, normalized);
+        setParameter(index, normalized);
         host_.automate(index, normalized);
     }
 }

@@ -3,6 +3,8 @@
 #include "tests/support/hosts/Product.h"
 #include "tools/host/vst2/Vst2Plugin.h"
 
+#include <random>
+
 namespace lumaris {
 namespace {
 
@@ -102,6 +104,23 @@ TEST_F(Vst2, OnlyAProgramWithValuesResetsThoseItLacks) {
     plugin.dispatch(Opcode::endSetProgram);
     EXPECT_EQ(plugin.text("Delay 1 Sync"), "Free");
     EXPECT_EQ(plugin.text("Delay 2 Sync"), "Note");
+}
+
+TEST_F(Vst2, ParameterValuesThatAHostSavedComeBackExactly) {
+    std::mt19937 random(3);
+    for (int index = 0; index < plugin.parameterCount(); ++index)
+        plugin.setValue(index, std::uniform_real_distribution<float>()(random));
+    plugin.set("Delay Link", "Linked");
+
+    Vst2Plugin restored(product.vst2Entry());
+    restored.dispatch(Opcode::beginSetProgram);
+    for (int index = 0; index < plugin.parameterCount(); ++index)
+        restored.setValue(index, plugin.value(index));
+    restored.dispatch(Opcode::endSetProgram);
+    for (int index = 0; index < plugin.parameterCount(); ++index) {
+        EXPECT_EQ(restored.value(index), plugin.value(index)) << plugin.parameterName(index);
+        EXPECT_EQ(restored.textOf(index, restored.value(index)), plugin.textOf(index, plugin.value(index)));
+    }
 }
 
 TEST(Vst2ProgramChange, LoadsAPresetThatTheHostCanReadBack) {
