@@ -61,6 +61,8 @@ TEST_F(Vst3, FactoryDescribesBothClasses) {
     FactoryInfo maker{};
     factory->getFactoryInfo(&maker);
     EXPECT_STREQ(maker.vendor, "Korvane");
+    EXPECT_STREQ(maker.url, "https://www.korvane.example");
+    EXPECT_STREQ(maker.email, "info@korvane.example");
     EXPECT_EQ(maker.flags, 16);
 
     const auto latest = query<IPluginFactory3>(factory.get());
@@ -71,6 +73,11 @@ TEST_F(Vst3, FactoryDescribesBothClasses) {
     EXPECT_STREQ(processor.version, "2.1.3.0");
     ClassInfoUnicode second{};
     ASSERT_EQ(latest->getClassInfoUnicode(1, &second), Result::ok);
+    // Saved projects name the classes by these bytes.
+    EXPECT_EQ(processor.classId,
+              (Id{0x71, 0x64, 0xA4, 0x2B, 0x0F, 0x30, 0xC0, 0x45, 0xB9, 0xA7, 0x13, 0xA7, 0xFC, 0xC3, 0x46, 0xCB}));
+    EXPECT_EQ(second.classId,
+              (Id{0xBD, 0x4E, 0x32, 0x18, 0xD4, 0x08, 0x65, 0x48, 0xAB, 0x3B, 0x12, 0xC9, 0x3E, 0xF4, 0x7B, 0x6A}));
     EXPECT_STREQ(second.category, "Component Controller Class");
     EXPECT_EQ(std::u16string(second.sdkVersion), u"VST 3.0.2");
     EXPECT_EQ(latest->getClassInfo2(2, &processor), Result::invalidArgument);
@@ -80,6 +87,16 @@ TEST_F(Vst3, FactoryDescribesBothClasses) {
     EXPECT_FALSE(query<IEditController>(&plugin.component()));
     EXPECT_TRUE(query<IPluginBase>(&plugin.processor()) && query<IPluginBase>(query<IUnitInfo>(&controller).get()));
     EXPECT_EQ(query<FUnknown>(&plugin.processor()).get(), query<FUnknown>(&plugin.component()).get());
+}
+
+TEST(Vst3Module, BuildsItsFactoryAnewAfterTheLastRelease) {
+    Product product;
+    EXPECT_EQ(product.vst3Entry()()->release(), 0u);
+    const auto factory = Ref<IPluginFactory>::adopt(product.vst3Entry()());
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(factory->countClasses(), 2);
+    EXPECT_EQ(factory->addRef(), 2u);
+    factory->release();
 }
 
 TEST_F(Vst3, OffersStereoBusesOnly) {
@@ -108,6 +125,8 @@ TEST_F(Vst3, OffersStereoBusesOnly) {
     EXPECT_EQ(plugin.processor().setBusArrangements(&mono, 1, &mono, 1), Result::no);
     EXPECT_EQ(plugin.processor().setBusArrangements(&mono, 1, &both, 1), Result::no);
     EXPECT_EQ(plugin.processor().setBusArrangements(nullptr, 0, &both, 1), Result::no);
+    EXPECT_EQ(plugin.processor().canProcessSampleSize(SampleSize::float32), Result::ok);
+    EXPECT_EQ(plugin.processor().canProcessSampleSize(SampleSize::float64), Result::no);
     const ProcessSetup doubles{ProcessMode::offline, SampleSize::float64, 512, 48000};
     EXPECT_EQ(plugin.processor().setupProcessing(&doubles), Result::no);
 
