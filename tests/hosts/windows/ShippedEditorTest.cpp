@@ -119,7 +119,7 @@ TEST_P(ShippedEditor, ResizesThroughTheHostOrElseTheHostsWindowsItself) {
     }
 }
 
-TEST(ShippedVst3Editor, ViewOutlivesBothHalvesAndClosesWhenMerelyReleased) {
+TEST(ShippedVst3Editor, ViewOutlivesBothHalvesOpensAgainAndClosesWhenMerelyReleased) {
     Product product;
     const HostWindow host;
     vst3::Ref<vst3::IPlugView> view;
@@ -129,6 +129,11 @@ TEST(ShippedVst3Editor, ViewOutlivesBothHalvesAndClosesWhenMerelyReleased) {
         ASSERT_EQ(view->attached(static_cast<HWND>(host), "HWND"), vst3::Result::ok);
         ASSERT_EQ(view->attached(static_cast<HWND>(host), "HWND"), vst3::Result::ok);
     }
+    EXPECT_EQ(editorsIn(host), 1);
+    wait(200);
+    view->removed();
+    EXPECT_EQ(editorsIn(host), 0);
+    ASSERT_EQ(view->attached(static_cast<HWND>(host), "HWND"), vst3::Result::ok);
     EXPECT_EQ(editorsIn(host), 1);
     wait(200);
     view = {};
