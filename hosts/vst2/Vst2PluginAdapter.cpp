@@ -17,6 +17,8 @@ constexpr std::size_t parameterTextSize = 32;
 constexpr std::size_t registryKeyPathSize = 64;
 /// Some hosts keep no more of a program's name, and hand that back as if it were a new one.
 constexpr int programNameComparedLength = 8;
+/// More messages than this in one block go to the core at once, and so to the first piece of a block cut in pieces.
+constexpr std::size_t mostPendingMidi = 4096;
 
 constexpr std::int32_t vendorCode = vst2::fourCharacterCode('K', 'o', 'r', 'v');
 enum VendorQuery { registryKeyPathQuery, vendorValueQuery };
@@ -34,6 +36,7 @@ Effect* Vst2PluginAdapter::create(vst2::HostCallback host, std::string_view libr
 Vst2PluginAdapter::Vst2PluginAdapter(vst2::HostCallback host, Variant variant, EditorWindow::Opener openWindow)
     : host_(host, &effect_), variant_(variant), setSinceBeginSetProgram_(parameterMap_.count()),
       editor_(*this, openWindow) {
+    pendingMidi_.reserve(mostPendingMidi);
     core_.setSideChainEnabled(variant.sideChain);
     describeEffect();
     connectEffect();
@@ -156,6 +159,7 @@ void Vst2PluginAdapter::process(float** inputs, float** outputs, int frames, Out
     int start = 0;
     do {
         const int piece = std::clamp(frames - start, 0, buffers_.longestPiece(accumulating));
+        shielded([&] { queueMidiUpTo(start, start + piece, start + piece >= frames); });
         if (accumulating)
             buffers_.accumulate(core_, start, piece);
         else
@@ -167,9 +171,28 @@ void Vst2PluginAdapter::process(float** inputs, float** outputs, int frames, Out
 void Vst2PluginAdapter::processEvents(const vst2::EventList* list) {
     if (!list || list->count <= 0)
         return;
-    for (const vst2::MidiEvent* event : std::span(list->events, list->count))
-        if (event && event->type == vst2::EventType::midi)
-            core_.queueMidiEvent({event->bytes[0], event->bytes[1], event->bytes[2], event->offsetFrames});
+    for (const vst2::MidiEvent* event : std::span(list->events, list->count)) {
+        if (!event || event->type != vst2::EventType::midi)
+            continue;
+        const MidiEvent message{event->bytes[0], event->bytes[1], event->bytes[2], event->offsetFrames};
+        if (pendingMidi_.size() < mostPendingMidi)
+            pendingMidi_.push_back(message);
+        else
+            core_.queueMidiEvent(message);
+    }
+}
+
+void Vst2PluginAdapter::queueMidiUpTo(int start, int end, bool all) {
+    std::size_t kept = 0;
+    for (MidiEvent& message : pendingMidi_) {
+        if (all || message.sampleOffset < end) {
+            message.sampleOffset = std::max(message.sampleOffset - start, 0);
+            core_.queueMidiEvent(message);
+        } else {
+            pendingMidi_[kept++] = message;
+        }
+    }
+    pendingMidi_.resize(kept);
 }
 
 void Vst2PluginAdapter::setParameter(int index, float normalized) {

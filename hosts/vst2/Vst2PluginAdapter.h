@@ -41,6 +41,8 @@ private:
 
     void process(float** inputs, float** outputs, int frames, Output output) noexcept;
     void processEvents(const vst2::EventList* list);
+    /// Hands the core the messages that fall before `end`, or all of them, counted from `start`.
+    void queueMidiUpTo(int start, int end, bool all);
 
     void setParameter(int index, float normalized);
     void beginSetProgram();
@@ -64,6 +66,8 @@ private:
     LumarisPlugin core_;
     HostParameterMap parameterMap_{core_};
     HostBuffers buffers_;
+    /// The messages of the coming block. A block may be run in pieces, and each piece must get its own.
+    std::vector<MidiEvent> pendingMidi_;
     std::atomic<bool> settingProgram_ = false;
     std::vector<std::atomic<bool>> setSinceBeginSetProgram_;
     Vst2PluginEditor editor_;

@@ -84,6 +84,21 @@ TEST_P(Playback, MidiActsFromItsOwnSampleInABlockSplitByAutomation) {
     }
 }
 
+TEST_P(Playback, MidiActsFromItsOwnSampleInALongBlockWithAMissingOutput) {
+    const auto plugin = create();
+    set(*plugin, {{"Num Active MIDI Sources", "1"}, {"MIDI Source 1 Input", "Mod Wheel"}});
+    revealSource(*plugin, "MIDI 1");
+    plugin->start(48000, 512);
+    Audio audio = stereo(steady(0.5f), steady(0.5f), 5000);
+    const host::MidiMessage wheel[] = {{3000, {0xB0, 1, 127}}};
+    plugin->process({.frames = audio.frames(),
+                     .input = {audio.channels[0].data(), audio.channels[1].data()},
+                     .output = {nullptr, audio.channels[1].data()},
+                     .midi = wheel});
+    audio.channels[0] = audio.channels[1];
+    EXPECT_NEAR(firstDifference(audio, Audio::silence(audio.frames())), 3000.5, 0.5);
+}
+
 TEST_P(Playback, MidiIsIgnoredWhileSwitchedOff) {
     const auto plugin = create();
     set(*plugin, {{"Num Active MIDI Sources", "1"}, {"Receive Midi", "100%"}});
