@@ -81,7 +81,7 @@ TEST_P(ShippedEditor, OpensOnceAndLeavesNothingBehindWhenClosed) {
     };
     openAndClose();
     const Footprint before = Footprint::now();
-    for (int round = 0; round < 20; ++round)
+    for (int round = 0; round < 100; ++round)
         openAndClose();
     const Footprint after = Footprint::now();
     EXPECT_EQ(after.windows, before.windows);
