@@ -53,8 +53,14 @@ std::string Words::take() {
     return previous_;
 }
 
+std::string Words::takeValue() {
+    if (!words_.empty() && words_.front().starts_with("--"))
+        throw std::runtime_error("something is missing after \"" + previous_ + "\"");
+    return take();
+}
+
 double Words::takeNumber(double lowest, double highest) {
-    const std::string word = take();
+    const std::string word = takeValue();
     char* end = nullptr;
     const double number = std::strtod(word.c_str(), &end);
     if (!word.empty() && *end == '\0' && number >= lowest && number <= highest)
@@ -65,7 +71,7 @@ double Words::takeNumber(double lowest, double highest) {
 }
 
 std::array<std::uint8_t, 3> Words::takeMidiBytes() {
-    std::istringstream text(take());
+    std::istringstream text(takeValue());
     std::array<std::uint8_t, 3> bytes{};
     std::size_t count = 0;
     bool fits = true;

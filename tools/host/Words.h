@@ -21,6 +21,8 @@ public:
 
     bool empty() const { return words_.empty(); }
     std::string take();
+    /// The same for what follows an option: a word that begins with "--" is the next option, so this one is missing.
+    std::string takeValue();
     double takeNumber(double lowest, double highest);
     int takeInteger(int lowest, int highest) { return static_cast<int>(takeNumber(lowest, highest)); }
     /// One word of two or three hexadecimal bytes, such as "90 3C 7F".

@@ -120,6 +120,7 @@ TEST_P(HostProgram, ExplainsABadArgumentOrFileInOneLine) {
         {{"--loud"}, "there is no option \"--loud\""},
         {{"--tempo", "fast"}, "\"fast\" is not a number"},
         {{"--set", "Dry Level"}, "something is missing after \"Dry Level\""},
+        {{"--set", "Dry Level", "--tempo", "90"}, "something is missing after \"Dry Level\""},
         {{"--set", "Dry Level", "3 Hz"}, "\"3 Hz\" is no value of \"Dry Level\""},
         {{"--midi", "0", "90 3C 7F 00"}, "is not a MIDI message"},
         {{"--in", output}, "cannot read"},

@@ -68,19 +68,19 @@ void takeOption(Words& words, Options& options) {
     constexpr double anHour = 3600;
     const std::string option = words.take();
     if (option == "--in")
-        options.performance.input = useFile(words.take(), decodeWav);
+        options.performance.input = useFile(words.takeValue(), decodeWav);
     else if (option == "--side-chain")
-        options.performance.sideChain = useFile(words.take(), decodeWav);
+        options.performance.sideChain = useFile(words.takeValue(), decodeWav);
     else if (option == "--tempo")
         options.performance.transport = Transport{.tempo = words.takeNumber(1, 1000)};
     else if (option == "--block")
         options.performance.blockFrames = words.takeInteger(1, 65536);
     else if (option == "--preset")
-        options.presetPath = words.take();
+        options.presetPath = words.takeValue();
     else if (option == "--set")
-        options.settings.push_back({words.take(), words.take()});
+        options.settings.push_back({words.takeValue(), words.takeValue()});
     else if (option == "--script")
-        options.script += words.take() + '\n';
+        options.script += words.takeValue() + '\n';
     else if (option == "--editor")
         options.opensEditor = true;
     else if (option == "--list")
@@ -90,7 +90,7 @@ void takeOption(Words& words, Options& options) {
     else if (option == "--tail")
         options.tailSeconds = words.takeNumber(0, anHour);
     else if (option == "--out")
-        options.outputPath = words.take();
+        options.outputPath = words.takeValue();
     else
         throw std::runtime_error("there is no option \"" + option + "\"; try --help");
 }
