@@ -1,6 +1,7 @@
 """A small drawing vocabulary on top of Cairo. Angles are degrees clockwise from straight up."""
 
 import math
+import subprocess
 from contextlib import contextmanager
 
 import cairo
@@ -8,6 +9,17 @@ import cairo
 from palette import BLACK, CAPTION, faded
 
 FONTS = {"regular": "Inter", "medium": "Inter Medium", "bold": "Inter Semi Bold"}
+
+
+def require_fonts():
+    """Cairo quietly draws in another face when one is missing, so a missing font must stop the drawing instead."""
+    for face in FONTS.values():
+        found = subprocess.run(["fc-match", "-f", "%{family}", face], capture_output=True, text=True).stdout
+        if "Inter" not in found.split(","):
+            raise SystemExit(f"The font {face} is missing; scripts/artwork installs it.")
+
+
+require_fonts()
 
 # Every image drawn so far, by file name.
 images = {}
@@ -44,7 +56,7 @@ class Pen:
         options = cairo.FontOptions()
         options.set_antialias(cairo.ANTIALIAS_GRAY)
         options.set_hint_style(cairo.HINT_STYLE_SLIGHT)
-        options.set_hint_metrics(cairo.HINT_METRICS_OFF)
+        options.set_hint_metrics(cairo.HINT_METRICS_ON)
         self.cr.set_font_options(options)
 
     @contextmanager
