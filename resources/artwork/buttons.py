@@ -73,7 +73,7 @@ def draw_panel_buttons():
         round_button("ButtonHotspot" + state, 7, PANEL_LIGHT if state == "Normal" else fill, None, edge=CAPTION)
 
     lit = face("ButtonDryOn", 45, 18, AMBER, AMBER_DEEP)
-    for pen, colour in ((lit, INK), (image("ButtonDryOff", 45, 18), CAPTION_SOFT)):
+    for pen, colour in ((lit, INK), (image("ButtonDryOff", 45, 18), CAPTION)):
         pen.text("On", 11.5, 13, colour)
         pen.text("Off", 33.5, 13, colour)
 

@@ -63,7 +63,8 @@ def draw_midi_learn():
         pen.polygon([(2.4 * margin, margin), (12, margin), (12, 12 - 1.4 * margin)], colour)
 
     pen = image("MidiLearnLabelBackground", 923, 36)
-    pen.box((0, 0, 933, 27), AMBER_PALE, 4)
+    # The bar lies 3 pixels in from the window's left edge; at full width it keeps the same margin on the right.
+    pen.box((0, 0, 920, 27), AMBER_PALE, 4)
 
     round_button("MidiLearnLinkX", 17, AMBER, glyphs.letter_x, edge=INK)
     round_button("MidiLearnLinkY", 17, AMBER, glyphs.letter_y, edge=INK)

@@ -55,7 +55,8 @@ def tag(pen, text, x, y, half_width):
 def draw_line(pen, y, letter, outwards):
     """One delay line. `outwards` is -1 for the upper, whose feedback knob lies above it, and 1 for the lower."""
     wire(pen, [(INPUT_X, MIDDLE), (INPUT_X, y), (FEEDBACK_X - 7, y)], arrow=True)
-    wire(pen, [(FEEDBACK_X, y), (TIME_X - 33, y)], arrow=True, over=True)
+    # The arrow stops short of the knob's ring, where a hot spot lies while the line is synced.
+    wire(pen, [(FEEDBACK_X, y), (TIME_X - 38, y)], arrow=True, over=True)
     wire(pen, [(FEEDBACK_X, y - 16), (FEEDBACK_X, y + 16)], RETURN)
     adder(pen, FEEDBACK_X, y)
     tag(pen, letter, 58.5, y, 7.5)
@@ -96,8 +97,9 @@ def draw_returns(pen):
 
 
 def draw_mix(pen):
-    wire(pen, [(550, UPPER), (MIX_X - 33, UPPER)], arrow=True)
-    tag(pen, "In", 543, UPPER, 11)
+    # Both stay left of the dry knob's dimmer, which starts at x 562.
+    wire(pen, [(545, UPPER), (560, UPPER)], arrow=True)
+    tag(pen, "In", 538, UPPER, 11)
     for y in (UPPER_WET, LOWER_WET):
         wire(pen, [(FILTERS_RIGHT, y), (MIX_X - 33, y)], arrow=True)
 
@@ -161,6 +163,7 @@ def draw_side_by_side(name, joined):
             junction(pen, point)
     else:
         wire(pen, [(lower_x, LOWER_WET), (lower_x, LOWER_RETURN), (324, LOWER_RETURN)], RETURN)
+        junction(pen, (lower_x, LOWER_WET))
 
     for y in (UPPER, LOWER):
         wire(pen, [(324, y), (392, y)], arrow=True)
