@@ -56,7 +56,7 @@ def draw_line(pen, y, letter, outwards):
     """One delay line. `outwards` is -1 for the upper, whose feedback knob lies above it, and 1 for the lower."""
     wire(pen, [(INPUT_X, MIDDLE), (INPUT_X, y), (FEEDBACK_X - 7, y)], arrow=True)
     # The arrow stops short of the knob's ring, where a hot spot lies while the line is synced.
-    wire(pen, [(FEEDBACK_X, y), (TIME_X - 38, y)], arrow=True, over=True)
+    wire(pen, [(FEEDBACK_X, y), (TIME_X - 40, y)], arrow=True, over=True)
     wire(pen, [(FEEDBACK_X, y - 16), (FEEDBACK_X, y + 16)], RETURN)
     adder(pen, FEEDBACK_X, y)
     tag(pen, letter, 58.5, y, 7.5)
