@@ -149,26 +149,51 @@ def draw_serial():
     pen.text("Filter 2", 433, 122, weight="bold", align=0)
 
 
-def draw_side_by_side(name, joined):
-    """Filter 1 on the upper line and filter 2 on the lower; `joined` feeds both channels through both."""
-    pen = routing_image(name)
-    split_x, upper_x, lower_x = 358.5, 496.5, 496.5 if joined else 481.5
-    wire(pen, [(upper_x, UPPER_RETURN), (324, UPPER_RETURN)], RETURN)
-    junction(pen, (upper_x, UPPER_RETURN))
-    if joined:
-        wire(pen, [(lower_x, LOWER_RETURN), (324, LOWER_RETURN)], RETURN)
-        wire(pen, [(split_x, UPPER), (split_x, LOWER)], over=True)
-        wire(pen, [(upper_x, LOWER_RETURN), (upper_x, LOWER_WET)])
-        for point in ((split_x, UPPER), (split_x, LOWER), (lower_x, LOWER_RETURN)):
-            junction(pen, point)
-    else:
-        wire(pen, [(lower_x, LOWER_WET), (lower_x, LOWER_RETURN), (324, LOWER_RETURN)], RETURN)
-        junction(pen, (lower_x, LOWER_WET))
+def draw_parallel():
+    """Each line passes through both filters and sums what they give; the two lines never mix. Of each pair of wires
+    that enters or leaves a filter, the upper belongs to the upper line."""
+    pen = routing_image("Parallel")
+    in_x, out_x = 392, 467
+    upper_branch, lower_branch, upper_bus, lower_bus = 344.5, 358.5, 502.5, 490.5
+    first_in = first_out = (UPPER, UPPER + 12)
+    second_in, second_out = (LOWER - 12, LOWER), (LOWER - 27, LOWER - 15)
+
+    wire(pen, [(lower_bus, LOWER_RETURN), (324, LOWER_RETURN)], RETURN)
+    wire(pen, [(out_x, first_out[1]), (lower_bus, first_out[1]), (lower_bus, LOWER_WET), (521, LOWER_WET)])
+    wire(pen, [(out_x, second_out[1]), (lower_bus, second_out[1])])
+    wire(pen, [(upper_bus, UPPER_RETURN), (324, UPPER_RETURN)], RETURN, over=True)
+    wire(pen, [(out_x, first_out[0]), (upper_bus, first_out[0]), (upper_bus, UPPER_WET), (521, UPPER_WET)])
+    wire(pen, [(out_x, second_out[0]), (upper_bus, second_out[0])], over=True)
+
+    wire(pen, [(324, UPPER), (in_x, UPPER)], arrow=True)
+    wire(pen, [(324, LOWER), (in_x, LOWER)], arrow=True)
+    wire(pen, [(upper_branch, UPPER), (upper_branch, second_in[0]), (in_x, second_in[0])], arrow=True, over=True)
+    wire(pen, [(lower_branch, LOWER), (lower_branch, first_in[1]), (in_x, first_in[1])], arrow=True, over=True)
+
+    for point in ((upper_branch, UPPER), (lower_branch, LOWER), (upper_bus, second_out[0]), (lower_bus, second_out[1])):
+        junction(pen, point)
+    junction(pen, (upper_bus, UPPER_RETURN), RETURN)
+    junction(pen, (lower_bus, LOWER_RETURN), RETURN)
+    filter_captions(pen)
+
+
+def draw_per_channel():
+    """Filter 1 on the upper line and filter 2 on the lower."""
+    pen = routing_image("PerChannel")
+    tap_x = 496.5
+    wire(pen, [(tap_x, UPPER_RETURN), (324, UPPER_RETURN)], RETURN)
+    junction(pen, (tap_x, UPPER_RETURN))
+    wire(pen, [(481.5, LOWER_WET), (481.5, LOWER_RETURN), (324, LOWER_RETURN)], RETURN)
+    junction(pen, (481.5, LOWER_WET))
 
     for y in (UPPER, LOWER):
         wire(pen, [(324, y), (392, y)], arrow=True)
-    wire(pen, [(460, UPPER), (upper_x, UPPER), (upper_x, UPPER_WET), (521, UPPER_WET)])
+    wire(pen, [(460, UPPER), (tap_x, UPPER), (tap_x, UPPER_WET), (521, UPPER_WET)])
     wire(pen, [(460, LOWER_WET), (521, LOWER_WET)])
+    filter_captions(pen)
+
+
+def filter_captions(pen):
     pen.text("Filter 1", 430, 145, weight="bold")
     pen.text("Filter 2", 430, 190, weight="bold")
 
@@ -177,8 +202,8 @@ def draw():
     draw_display("DisplayBackground", "LR")
     draw_display("DisplayBackgroundMS", "MS")
     draw_serial()
-    draw_side_by_side("Parallel", joined=True)
-    draw_side_by_side("PerChannel", joined=False)
+    draw_parallel()
+    draw_per_channel()
 
     pen = image("InputBackground", 143, 171, at=(0, 79))
     wire(pen, [(90, MIDDLE), (144, MIDDLE)])
