@@ -10,6 +10,8 @@ SWEEP = 150
 
 # The colour and extra width of the pointer in each of its looks.
 POINTERS = {"Normal": (WHITE, 0), "Active": (AMBER, 0), "Rotate": (AMBER, 1.2), "Down": (AMBER_PALE, 1.2)}
+# The large knob's pointer is amber at rest, so it lightens instead.
+LARGE_POINTERS = {"Normal": AMBER, "Active": AMBER_PALE, "Rotate": AMBER_PALE, "Down": WHITE}
 
 
 def layer(name, size):
@@ -69,7 +71,7 @@ def draw_pointers():
         pen, centre = layer("KnobLargeOverlay" + look, LARGE)
         pen.disc(centre, 23.5, INK)
         pen.disc(centre, 21.5, INK_RAISED)
-        pointer(pen, centre, 9, 24, AMBER if look == "Normal" else AMBER_PALE, 3 + extra)
+        pointer(pen, centre, 9, 24, LARGE_POINTERS[look], 3 + extra)
 
     for look, colour, radius in (("Normal", AMBER, 3.8), ("Active", AMBER, 4.6), ("Down", AMBER_PALE, 4.6)):
         pen, centre = layer("KnobSyncOverlay" + look, (123, 123))

@@ -88,6 +88,7 @@ def draw_envelopes():
 def draw_oscillator_panel():
     for name, caption in (("XLFOLabels", "Freq / Balance"), ("XLFOLabelsSync", "Offset / Balance")):
         pen = image(name, 118, 65, at=(14, 47))
+        # Too wide to be centred under the ring knob (x 43) without crossing the image's left edge, which it touches.
         pen.text(caption, 14, CAPTION_BASELINE, size=9, align=0)
         pen.text("Glide", 109.5, CAPTION_BASELINE, size=9)
     image("XLFOButtonConnector", 9, 8).line([(1, 6.5), (5, 1.5), (9, 1.5)], EDGE, corner=2)
