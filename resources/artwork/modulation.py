@@ -135,7 +135,7 @@ def draw_steps():
         pen.polygon([(0, STEPS_HEIGHT - 9), (6, STEPS_HEIGHT), (0, STEPS_HEIGHT)], colour)
 
     pen = face("StepInterfaceBackground", 130, STEPS_HEIGHT, PANEL, radius=0)
-    pen.box((0, 0, 130, 18), INK)
+    pen.box((0, 0, 130, 19), INK)
     pen.text("Value", 32.5, 98)
     pen.text("Glide", 96.5, 98)
 
