@@ -207,7 +207,8 @@ def draw():
 
     pen = image("InputBackground", 143, 171, at=(0, 79))
     wire(pen, [(90, MIDDLE), (144, MIDDLE)])
-    arrowhead(pen, (90, MIDDLE), (128, MIDDLE), SIGNAL)
+    # The arrow ends where the display begins, so that it also marks where the freeze dimmer starts to pale the line.
+    arrowhead(pen, (90, MIDDLE), (139, MIDDLE), SIGNAL)
     tag(pen, "In", 88, MIDDLE, 11)
 
     image("DelayDimmer", 100, 106).box((0, 3, 100, 106), PANEL)
