@@ -12,14 +12,6 @@ import knobs
 import modulation
 from pen import images
 
-for part in (buttons, chassis, diagram, filters, knobs, modulation):
-    part.draw()
-
-folder = Path(__file__).resolve().parent.parent / "images"
-folder.mkdir(exist_ok=True)
-for stale in folder.glob("*.png"):
-    stale.unlink()
-
 
 def check(path):
     """The editor reads only 8-bit RGB or RGBA without interlacing, and a gAMA chunk would shift its colours."""
@@ -37,6 +29,13 @@ def check(path):
     assert all(kind not in (b"gAMA", b"PLTE") for kind, _ in chunks), path
 
 
+for part in (buttons, chassis, diagram, filters, knobs, modulation):
+    part.draw()
+
+folder = Path(__file__).resolve().parent.parent / "images"
+folder.mkdir(exist_ok=True)
+for stale in folder.glob("*.png"):
+    stale.unlink()
 for name, surface in images.items():
     path = folder / f"{name}.png"
     surface.write_to_png(str(path))

@@ -170,10 +170,9 @@ def draw_parallel():
     wire(pen, [(upper_branch, UPPER), (upper_branch, second_in[0]), (in_x, second_in[0])], arrow=True, over=True)
     wire(pen, [(lower_branch, LOWER), (lower_branch, first_in[1]), (in_x, first_in[1])], arrow=True, over=True)
 
-    for point in ((upper_branch, UPPER), (lower_branch, LOWER), (upper_bus, second_out[0]), (lower_bus, second_out[1])):
+    for point in ((upper_branch, UPPER), (lower_branch, LOWER), (upper_bus, second_out[0]), (lower_bus, second_out[1]),
+                  (upper_bus, UPPER_RETURN), (lower_bus, LOWER_RETURN)):
         junction(pen, point)
-    junction(pen, (upper_bus, UPPER_RETURN), RETURN)
-    junction(pen, (lower_bus, LOWER_RETURN), RETURN)
     filter_captions(pen)
 
 
