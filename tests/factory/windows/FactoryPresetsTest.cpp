@@ -83,7 +83,11 @@ protected:
 };
 
 TEST_F(FactoryPresets, AreUnpackedByTheFirstRun) {
-    EXPECT_EQ(LumarisPlugin().currentPreset().name(), "Default Setting");
+    const LumarisPlugin fresh;
+    EXPECT_EQ(fresh.currentPreset().name(), "Default Setting");
+    EXPECT_EQ(fresh.parameters.delays[0].pan.getValueText(), "-1.000");
+    EXPECT_EQ(fresh.parameters.delays[1].pan.getValueText(), "1.000");
+    EXPECT_EQ(fresh.parameters.receiveMidi.getValueText(), "Enabled");
     EXPECT_EQ(tree->root.subfolders.size(), 15u);
     for (const PresetFolder& category : tree->root.subfolders)
         EXPECT_GE(category.presets.size(), 6u) << category.name;
@@ -94,6 +98,30 @@ TEST_F(FactoryPresets, AreUnpackedByTheFirstRun) {
         EXPECT_EQ(manager.findByName("Default").has_value(), kind >= componentKind::xlfo) << manager.rootPath();
         for (const Preset& preset : manager.tree()->list)
             EXPECT_TRUE(rig.plugin.componentCollections(kind).back().load(preset.path, 1)) << preset.path;
+    }
+}
+
+// A source that the user adds takes its section's "Default", so that one must move its target as soon as one plays.
+TEST_F(FactoryPresets, ANewSourceIsHeardAtOnce) {
+    const struct {
+        int kind;
+        const char *count, *source;
+    } cases[] = {{componentKind::xlfo, "Num Active XLFOs", "XLFO 1"},
+                 {componentKind::envelopeGenerator, "Num Active EGs", "EG 1"},
+                 {componentKind::envelopeFollower, "Num Active EFs", "EF 1"},
+                 {componentKind::midiSource, "Num Active MIDI Sources", "MIDI 1"}};
+    for (const auto& c : cases) {
+        for (int index = 0; index < rig.plugin.getParameterCount(); ++index)
+            rig.plugin.getParameter(index).resetToDefault();
+        rig.set({{"Wet Level", "0 %"}, {"Dry Level", "0 %"}, {c.count, "1"}});
+        const auto preset = rig.plugin.getPresetManager(c.kind).findByName("Default");
+        ASSERT_TRUE(preset) << c.source;
+        ASSERT_TRUE(rig.plugin.componentCollections(c.kind).front().load(preset->path, 1)) << c.source;
+        rig.connect(c.source, "Dry Level");
+        rig.restart();
+        rig.input.left = phrase(1);
+        rig.sendMidi(0x90, 60, 100);
+        EXPECT_GT(peakLevel(rig.render(2 * second).left), 0.1f) << c.source;
     }
 }
 
