@@ -1,4 +1,5 @@
 #include "tools/presets/PresetCompiler.h"
+#include "tools/presets/SetupArchiveWriter.h"
 
 #include "tests/support/base/Sandbox.h"
 #include "tests/support/delay/ProductRig.h"
@@ -46,6 +47,27 @@ TEST(PresetCompiler, NamesTheLineOfAMistake) {
             EXPECT_EQ(error.line, 3) << c.line;
         }
     }
+}
+
+// The build packs the archive afresh each time, so it must come out the same from the same texts.
+TEST(PresetCompiler, GivesTheSameBytesWhateverCameBeforeAndWhateverTheOrder) {
+    const std::string plain = "[Plain]\nWet Pan = 1\n";
+    const std::string busy = "[Busy]\nNum Active XLFOs = 2\nChannel Mode = Mid/Side\nDelay 1..2 Pan = -1, 1\n";
+    PresetCompiler compiler;
+    const auto alone = PresetCompiler().compile("Dub", plain);
+    const auto first = compiler.compile("Dub", busy);
+    EXPECT_EQ(compiler.compile("Dub", plain), alone);
+
+    const auto pack = [](const std::vector<std::pair<std::string, Bytes>>& files) {
+        SetupArchiveWriter archive;
+        for (const auto& [path, contents] : files)
+            archive.addFile(path, contents);
+        return archive.bytes();
+    };
+    const std::pair<std::string, Bytes> a{"FactoryPresets\\Dub\\Plain.kvp", alone.at("Plain.kvp")};
+    const std::pair<std::string, Bytes> b{"FactoryPresets\\Basic\\Busy.kvp", first.at("Busy.kvp")};
+    const std::pair<std::string, Bytes> c{"ApplicationData\\x", Bytes{1, 2}};
+    EXPECT_EQ(pack({a, b, c}), pack({c, b, a}));
 }
 
 } // namespace
