@@ -1,3 +1,4 @@
+#include "audio/modulation/ModulationSlot.h"
 #include "base/ValueCurves.h"
 #include "delay/LumarisPlugin.h"
 #include "framework/modulation/ModMatrixParamController.h"
@@ -280,6 +281,23 @@ TEST_F(PresetImport, ADamagedFileLeavesTheSoundAsItWas) {
     for (const int version : {-1, 0, 6})
         EXPECT_FALSE(load(support::presetFile("KLms", version, version4.values)));
     EXPECT_EQ(plugin.captureState().values, before);
+}
+
+TEST_F(PresetImport, SlotsThatCannotWorkStayQuietAndLeaveTheOthersAlone) {
+    constexpr int firstLfo = 0, secondLfo = 1, firstAmount = 27;
+    version2.setSlots({{firstLfo, /*its own amount*/ firstAmount},
+                       {/*no such source*/ 40, /*delay 1 time*/ 0},
+                       {secondLfo, /*no such target*/ 200},
+                       {secondLfo, /*delay 1 time*/ 0}});
+    ASSERT_TRUE(load(version2.bytes()));
+    ASSERT_TRUE(soundIsFinite());
+
+    std::vector<std::pair<int, int>> working;
+    const ModulationMatrix& matrix = plugin.getMatrix();
+    for (int slot = 0; slot < modulationSlotCount; ++slot)
+        if (matrix.slot(slot).isActive())
+            working.emplace_back(plugin.slotController().getSource(slot), plugin.slotController().getTarget(slot));
+    EXPECT_EQ(working, (std::vector<std::pair<int, int>>{{source::xlfo(1), target::delayTime(0)}}));
 }
 
 TEST_F(PresetImport, AnyNumbersAtAllGiveAPlayableSound) {
