@@ -21,8 +21,13 @@ GenericFilter::~GenericFilter() {
     leaveParallelUnit();
 }
 
+// A unit that is entered again would otherwise go on from whatever it held when it was left, however long ago.
+
 void GenericFilter::setPrivateUnit(FilterUnit& unit) noexcept {
+    if (unit_ == &unit)
+        return;
     leaveParallelUnit();
+    unit.reset();
     unit_ = &unit;
 }
 
@@ -32,6 +37,8 @@ void GenericFilter::setUnit(ParallelFilterUnit& unit) noexcept {
         return;
     leaveParallelUnit();
     assert(unit.members_.size() < Float4::lanes);
+    if (unit.members_.empty())
+        unit.reset();
     unit.members_.push_back(this);
     unit_ = parallelUnit_ = &unit;
 }

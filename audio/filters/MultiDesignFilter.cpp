@@ -24,12 +24,6 @@ void MultiDesignFilter::propertyChanged(const void*) {
     }
 }
 
-void MultiDesignFilter::reset() noexcept {
-    sharedUnit_.filter.reset();
-    for (const auto& unit : ownUnits_)
-        unit->reset();
-}
-
 wave::Block MultiDesignFilter::pullSelfOscillation(int samples) noexcept {
     return muteSelfOscillation.get() && analyzer_ != nullptr ? analyzer_->pullOutput(samples) : wave::Block{};
 }

@@ -48,9 +48,6 @@ public:
     void addUnit(std::unique_ptr<FilterUnit> unit) { ownUnits_.push_back(std::move(unit)); }
     void setAnalyzer(wave::Producer& signalPresence) noexcept { analyzer_ = &signalPresence; }
 
-    /// Clears every characteristic, not only the one in use: the others resume with what they last held.
-    void reset() noexcept override;
-
 private:
     void propertyChanged(const void* property) override;
     wave::Block pullSelfOscillation(int samples) noexcept override;

@@ -79,22 +79,25 @@ TEST(Robustness, RunawayFeedbackStaysFiniteAndDiesWhenTurnedDown) {
     }
 }
 
-TEST(Robustness, AResetSilencesEveryCharacteristicNotOnlyTheOneInUse) {
-    for (const auto& [heard, meanwhile] : {std::pair{"Clean", "Tube"}, std::pair{"Tube", "Clean"}}) {
-        ProductRig rig({{"Dry Enabled", "Disabled"},
-                        {"Delay 1 Time", "5"},
-                        {"Delay 2 Time", "5"},
-                        {"Filter 1 Freq", "1000"},
-                        {"Filter 1 Characteristic", heard}});
-        rig.input = {noise(1000.0f, 1), noise(1000.0f, 2)};
-        rig.render(4800);
-        rig.set({{"Filter 1 Characteristic", meanwhile}});
-        rig.render(512);
+TEST(Robustness, AFilterCharacteristicThatComesBackHasForgottenWhatItHeard) {
+    for (const bool restart : {false, true}) {
+        for (const auto& [heard, meanwhile] : {std::pair{"Clean", "Tube"}, std::pair{"Tube", "Clean"}}) {
+            ProductRig rig({{"Dry Enabled", "Disabled"},
+                            {"Delay 1 Time", "5"},
+                            {"Delay 2 Time", "5"},
+                            {"Filter 1 Freq", "1000"},
+                            {"Filter 1 Characteristic", heard}});
+            rig.input = {noise(1000.0f, 1), noise(1000.0f, 2)};
+            rig.render(4800);
+            rig.input = {};
+            rig.set({{"Filter 1 Characteristic", meanwhile}});
+            rig.render(512);
 
-        rig.restart();
-        rig.input = {};
-        rig.set({{"Filter 1 Characteristic", heard}});
-        EXPECT_LT(peakLevel(rig.render(4800).left), 1e-4f) << heard;
+            if (restart)
+                rig.restart();
+            rig.set({{"Filter 1 Characteristic", heard}});
+            EXPECT_LT(peakLevel(rig.render(4800).left), 1e-4f) << heard << (restart ? " after a restart" : "");
+        }
     }
 }
 
