@@ -131,6 +131,18 @@ TEST(Modulation, ASyncedOscillatorFollowsTheSongUnlessNotesRestartIt) {
     EXPECT_EQ(probe.plugin.getSourceDisplayValue(source::xlfo(0)), 1.0f);
 }
 
+TEST(Modulation, WithoutATempoASyncedOscillatorKeepsTheTimeOf120BeatsAMinute) {
+    Probe probe("XLFO 1", {{"XLFO 1 Sync Mode", "1/4"}, {"XLFO 1 Step 2 Value", "1"}});
+    probe.tempoBpm = 0;
+    const Samples heard = probe.render(48000).left;
+    std::vector<int> rises;
+    for (int i = 1; i < std::ssize(heard); ++i)
+        if (heard[i] == 1.0f && heard[i - 1] != 1.0f)
+            rises.push_back(i);
+    ASSERT_EQ(rises.size(), 2U);
+    EXPECT_EQ(rises[1] - rises[0], 24000) << "a quarter bar at 120 beats a minute";
+}
+
 TEST(Modulation, AnEnvelopeStaysOpenUntilTheLastNoteEnds) {
     using Message = std::array<int, 3>;
     const Message down{noteOn, 60, 100};
