@@ -127,10 +127,7 @@ TEST(Robustness, AnySettingsAndAnyInputGiveFiniteOutputWithoutAllocatingAndLeave
 
     rig.plugin.restoreState(normal);
     rig.input = music;
-    // The resonant filter in the loop settles a few per cent apart after any disturbance, even a moment of ordinary
-    // noise, and the oscillators' random steps vary from run to run. A trace of the abuse would be far louder or
-    // quieter.
-    EXPECT_NEAR(rmsLevel(lastOf(rig.render(96000).left, 4800)), normalLevel, 0.1 * normalLevel);
+    EXPECT_NEAR(rmsLevel(lastOf(rig.render(96000).left, 4800)), normalLevel, 0.01 * normalLevel);
 }
 
 } // namespace
