@@ -3,6 +3,8 @@
 #include "framework/core/GenericPlugin.h"
 #include "hosts/HostBoundary.h"
 
+#include <algorithm>
+
 namespace lumaris {
 namespace {
 
@@ -26,6 +28,12 @@ std::optional<float> HostParameterMap::HostParameter::denormalize(double normali
 }
 
 HostParameterMap::HostParameterMap(GenericPlugin& core) : chains_(core.getParameterCount()) {
+    build(core);
+    buildNames();
+    refreshAll();
+}
+
+void HostParameterMap::build(GenericPlugin& core) {
     int layout = 0;
     int firstNew = 0;
     for (const int end : core.layoutEnds()) {
@@ -35,7 +43,6 @@ HostParameterMap::HostParameterMap(GenericPlugin& core) : chains_(core.getParame
         firstNew = end;
     }
     addLayout(core, layout, firstNew, core.getParameterCount());
-    refreshAll();
 }
 
 void HostParameterMap::addLayout(GenericPlugin& core, int layout, int firstNew, int end) {
@@ -47,9 +54,14 @@ void HostParameterMap::addLayout(GenericPlugin& core, int layout, int firstNew, 
 }
 
 void HostParameterMap::add(AbstractPluginParameter& parameter, int subRange) {
-    std::vector<int>& links = chains_[parameter.getIndex()];
-    parameters_.emplace_back(parameter, subRange, nameInChain(parameter.getName(), links.size()));
-    links.push_back(count() - 1);
+    parameters_.emplace_back(parameter, subRange);
+    chains_[parameter.getIndex()].push_back(count() - 1);
+}
+
+void HostParameterMap::buildNames() {
+    for (const std::vector<int>& links : chains_)
+        for (std::size_t position = 0; position < links.size(); ++position)
+            parameters_[links[position]].name = nameInChain(parameters_[links[position]].parameter.getName(), position);
 }
 
 std::string HostParameterMap::getName(int index) const {
@@ -134,13 +146,22 @@ std::span<const int> HostParameterMap::chain(int coreIndex) const {
     return chains_[coreIndex];
 }
 
-std::span<const int> HostParameterMap::findHostParameters(int coreIndex, float plain) const {
+int HostParameterMap::findHostParameter(int coreIndex, float plain) const {
     const auto links = chain(coreIndex);
-    std::size_t carrier = 0;
-    for (std::size_t position = 1; position < links.size(); ++position)
-        if (toNormalized(links[position], plain) > restingThreshold)
-            carrier = position;
-    return links.subspan(carrier);
+    if (links.empty())
+        return -1;
+    int carrier = links.front();
+    for (const int link : links.subspan(1))
+        if (toNormalized(link, plain) > restingThreshold)
+            carrier = link;
+    return carrier;
+}
+
+std::span<const int> HostParameterMap::linkedFrom(int index) const {
+    if (!contains(index))
+        return {};
+    const auto links = chain(parameters_[index].parameter.getIndex());
+    return links.subspan(std::ranges::find(links, index) - links.begin());
 }
 
 } // namespace lumaris

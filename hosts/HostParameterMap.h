@@ -50,13 +50,16 @@ public:
 
     /// All host parameters of one core parameter, oldest first.
     std::span<const int> chain(int coreIndex) const;
-    /// Those that must change for the core parameter to take this value: the one that carries it and all later ones.
-    std::span<const int> findHostParameters(int coreIndex, float plain) const;
+    /// The one that carries this value of the core parameter; -1 if there is no such core parameter. For the core
+    /// parameter to take the value, it and all that are linked after it must change.
+    int findHostParameter(int coreIndex, float plain) const;
+    /// This one and those linked after it in its chain; nothing for an index outside the list.
+    std::span<const int> linkedFrom(int index) const;
 
 private:
     struct HostParameter {
-        HostParameter(AbstractPluginParameter& coreParameter, int coveredSubRange, std::string hostName)
-            : parameter(coreParameter), subRange(coveredSubRange), name(std::move(hostName)) {}
+        HostParameter(AbstractPluginParameter& coreParameter, int coveredSubRange)
+            : parameter(coreParameter), subRange(coveredSubRange) {}
 
         AbstractPluginParameter& parameter;
         int subRange;
@@ -67,8 +70,10 @@ private:
         std::optional<float> denormalize(double normalized) const;
     };
 
+    void build(GenericPlugin& core);
     void addLayout(GenericPlugin& core, int layout, int firstNew, int end);
     void add(AbstractPluginParameter& parameter, int subRange);
+    void buildNames();
 
     std::deque<HostParameter> parameters_;
     std::vector<std::vector<int>> chains_;

@@ -10,7 +10,7 @@ std::string Variant::nameSuffix() const {
     return sideChain ? " (SC)" : "";
 }
 
-std::int32_t Variant::uniqueId(std::string_view pluginId) const {
+std::int32_t Variant::chooseUniqueId(std::string_view pluginId) const {
     const char last = mono ? (sideChain ? '3' : '2') : (sideChain ? '4' : pluginId[3]);
     return vst2::fourCharacterCode(pluginId[0], pluginId[1], pluginId[2], last);
 }

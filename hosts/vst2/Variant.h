@@ -16,7 +16,7 @@ struct Variant {
     /// Such as " (Mono SC)"; empty for the plain variant.
     std::string nameSuffix() const;
     /// The product's four-character id, in which a variant replaces the last character.
-    std::int32_t uniqueId(std::string_view pluginId) const;
+    std::int32_t chooseUniqueId(std::string_view pluginId) const;
 };
 
 /// Looks for "Mono" and "SC" in the last pair of parentheses anywhere in the path.

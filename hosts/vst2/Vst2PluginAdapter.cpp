@@ -55,7 +55,7 @@ Vst2PluginAdapter& Vst2PluginAdapter::of(Effect* effect) {
 void Vst2PluginAdapter::describeEffect() {
     const int channels = core_.channelCount();
     effect_.magic = vst2::effectMagic;
-    effect_.uniqueId = variant_.uniqueId(core_.getPluginId());
+    effect_.uniqueId = variant_.chooseUniqueId(core_.getPluginId());
     effect_.version = 1;
     effect_.programCount = 1;
     effect_.parameterCount = parameterMap_.count();
@@ -91,10 +91,8 @@ std::intptr_t Vst2PluginAdapter::dispatch(Opcode opcode, int index, std::intptr_
     case Opcode::setSampleRate: core_.environment().setSampleRate(option); return 0;
     case Opcode::setBlockSize: buffers_.reserve(value); return 0;
     case Opcode::mainsChanged:
-        if (value != 0) {
-            core_.reset();
-            host_.wantMidi();
-        }
+        if (value != 0)
+            resume();
         return 0;
     case Opcode::startProcess: core_.reset(); return 0;
     case Opcode::processEvents: processEvents(static_cast<const vst2::EventList*>(data)); return 1;
@@ -108,8 +106,8 @@ std::intptr_t Vst2PluginAdapter::dispatch(Opcode opcode, int index, std::intptr_
     case Opcode::closeEditor: editor_.close(); return 0;
     case Opcode::vendorSpecific: return vendorSpecific(index, value, data, option);
     case Opcode::setTotalSamplesToProcess: return value;
-    case Opcode::canBeAutomated: return parameterMap_.isAutomatable(index);
-    case Opcode::getCategory: return static_cast<std::intptr_t>(category());
+    case Opcode::canBeAutomated: return canParameterBeAutomated(index);
+    case Opcode::getCategory: return static_cast<std::intptr_t>(getPlugCategory());
     case Opcode::getVendorVersion: return vendorVersion();
     case Opcode::getInterfaceVersion: return vst2::interfaceVersion;
     case Opcode::identify: return vst2::identifyAnswer;
@@ -130,8 +128,8 @@ std::intptr_t Vst2PluginAdapter::answerQuery(Opcode opcode, int index, void* dat
         if (index == 0)
             copyText(core_.currentPreset().name(), text, vst2::programNameSize);
         return index == 0;
-    case Opcode::getEffectName: copyText(effectName(), text, vst2::effectNameSize); return 1;
-    case Opcode::getProductString: copyText(effectName(), text, vst2::productStringSize); return 1;
+    case Opcode::getEffectName: copyText(makeEffectName(), text, vst2::effectNameSize); return 1;
+    case Opcode::getProductString: copyText(makeEffectName(), text, vst2::productStringSize); return 1;
     case Opcode::getVendorString: copyText(VersionInfo::getVendorName(), text, vst2::vendorStringSize); return 1;
     case Opcode::getInputProperties: return getInputProperties(index, *static_cast<vst2::PinProperties*>(data));
     case Opcode::getOutputProperties: return getOutputProperties(index, *static_cast<vst2::PinProperties*>(data));
@@ -140,6 +138,11 @@ std::intptr_t Vst2PluginAdapter::answerQuery(Opcode opcode, int index, void* dat
         return static_cast<std::intptr_t>(isText(text, "receiveVstMidiEvent") ? vst2::Ability::yes : vst2::Ability::no);
     default: return 0;
     }
+}
+
+void Vst2PluginAdapter::resume() {
+    core_.reset();
+    host_.wantMidi();
 }
 
 void Vst2PluginAdapter::process(float** inputs, float** outputs, int frames, Output output) noexcept {
@@ -202,8 +205,12 @@ void Vst2PluginAdapter::setParameter(int index, float normalized) {
     setSinceBeginSetProgram_[index] = true;
 }
 
+bool Vst2PluginAdapter::canParameterBeAutomated(int index) const {
+    return parameterMap_.isAutomatable(index);
+}
+
 void Vst2PluginAdapter::automate(int coreIndex, float plain) {
-    for (const int index : parameterMap_.findHostParameters(coreIndex, plain)) {
+    for (const int index : parameterMap_.linkedFrom(parameterMap_.findHostParameter(coreIndex, plain))) {
         const float normalized = parameterMap_.toNormalized(index, plain);
         setParameter(index, normalized);
         host_.automate(index, normalized);
@@ -225,7 +232,7 @@ void Vst2PluginAdapter::endSetProgram() {
             parameterMap_.setValue(index, parameterMap_.getDefaultValue(index));
 }
 
-std::string Vst2PluginAdapter::effectName() const {
+std::string Vst2PluginAdapter::makeEffectName() const {
     return core_.versionInfo().getFullNameWithMajor() + variant_.nameSuffix();
 }
 
@@ -234,7 +241,7 @@ int Vst2PluginAdapter::vendorVersion() const {
     return version.major * 1000 + version.minor * 100 + version.patch * 10;
 }
 
-vst2::Category Vst2PluginAdapter::category() const {
+vst2::Category Vst2PluginAdapter::getPlugCategory() const {
     using enum GenericPlugin::Category;
     switch (core_.getCategory()) {
     case filter:

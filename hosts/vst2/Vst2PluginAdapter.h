@@ -39,18 +39,20 @@ private:
     std::intptr_t dispatch(vst2::Opcode opcode, int index, std::intptr_t value, void* data, float option);
     std::intptr_t answerQuery(vst2::Opcode opcode, int index, void* data);
 
+    void resume();
     void process(float** inputs, float** outputs, int frames, Output output) noexcept;
     void processEvents(const vst2::EventList* list);
     /// Hands the core the messages that fall before `end`, or all of them, counted from `start`.
     void queueMidiUpTo(int start, int end, bool all);
 
     void setParameter(int index, float normalized);
+    bool canParameterBeAutomated(int index) const;
     void beginSetProgram();
     void endSetProgram();
 
-    std::string effectName() const;
+    std::string makeEffectName() const;
     int vendorVersion() const;
-    vst2::Category category() const;
+    vst2::Category getPlugCategory() const;
     bool getInputProperties(int index, vst2::PinProperties& pin) const;
     bool getOutputProperties(int index, vst2::PinProperties& pin) const;
     void describePin(std::string_view role, vst2::PinProperties& pin) const;

@@ -10,7 +10,7 @@ using vst3::BusType;
 using vst3::Direction;
 using vst3::Media;
 
-void Vst3Buses::build(const GenericPlugin& core) {
+void Vst3Buses::buildBuses(const GenericPlugin& core) {
     const int channels = core.channelCount();
     const std::string layout = channels == 2 ? "Stereo" : "Mono";
     buses_.clear();

@@ -15,7 +15,7 @@ class HostBuffers;
 class Vst3Buses {
 public:
     /// Main input, side chain, output and MIDI input, as far as the core has them.
-    void build(const GenericPlugin& core);
+    void buildBuses(const GenericPlugin& core);
     void clear() { buses_.clear(); }
 
     int count(vst3::Media media, vst3::Direction direction) const;

@@ -35,6 +35,14 @@ std::string_view vst3SubCategories(const GenericPlugin& core) {
     }
 }
 
+Ref<Vst3PluginProcessor> createVst3Processor() {
+    return makeRef<Vst3PluginProcessor>();
+}
+
+Ref<Vst3PluginController> createVst3Controller(EditorWindow::Opener openWindow) {
+    return makeRef<Vst3PluginController>(openWindow);
+}
+
 } // namespace
 
 IPluginFactory* Vst3Factory::acquire(EditorWindow::Opener openWindow) noexcept {
@@ -109,9 +117,9 @@ Result Vst3Factory::createInstance(const Id* classId, const Id* interfaceId, voi
     *object = nullptr;
     return shielded(Result::internalError, [&] {
         if (*classId == processorClassId)
-            return makeRef<Vst3PluginProcessor>()->queryInterface(interfaceId, object);
+            return createVst3Processor()->queryInterface(interfaceId, object);
         if (*classId == controllerClassId)
-            return makeRef<Vst3PluginController>(openWindow_)->queryInterface(interfaceId, object);
+            return createVst3Controller(openWindow_)->queryInterface(interfaceId, object);
         return Result::noInterface;
     });
 }

@@ -286,8 +286,9 @@ void Vst3PluginController::endEdit(int index) {
 }
 
 void Vst3PluginController::reportEdit(int index, float value) {
-    for (const int hostIndex : unit_->map.findHostParameters(index, value)) {
-        const double normalized = unit_->map.toNormalized(hostIndex, value);
+    const HostParameterMap& map = unit_->map;
+    for (const int hostIndex : map.linkedFrom(map.findHostParameter(index, value))) {
+        const double normalized = map.toNormalized(hostIndex, value);
         values_[hostIndex] = normalized;
         if (handler_)
             handler_->performEdit(hostIndex, normalized);

@@ -77,6 +77,8 @@ public:
 
 private:
     enum AsyncEvent { unitReplaced, changesQueued };
+    /// Indices of core parameters that changed on another thread, until the controller's own thread reports them.
+    using LockFreeIndexQueue = LockFreeQueue<int>;
 
     static constexpr int initialChangeNodes = 1024;
 
@@ -116,7 +118,7 @@ private:
 
     /// The values as the host knows them: the map's parameters, then the pseudo parameters.
     std::vector<std::atomic<double>> values_;
-    LockFreeQueue<int> changeQueue_{initialChangeNodes};
+    LockFreeIndexQueue changeQueue_{initialChangeNodes};
     std::atomic<bool> changesPosted_ = false;
 };
 

@@ -32,7 +32,7 @@ Result Vst3PluginProcessor::initialize(FUnknown* context) {
     const Result result = Vst3Half::initialize(context);
     return shielded(Result::internalError, [&] {
         if (result == Result::ok)
-            buses_.build(unit_->core);
+            buses_.buildBuses(unit_->core);
         return result;
     });
 }
@@ -45,8 +45,12 @@ Result Vst3PluginProcessor::terminate() {
 
 Result Vst3PluginProcessor::connect(IConnectionPoint* other) {
     const Result result = Vst3Half::connect(other);
-    sendMessage([this](IMessage& message) { address_.writeTo(message); });
+    sendProcessorPointer();
     return result;
+}
+
+void Vst3PluginProcessor::sendProcessorPointer() {
+    sendMessage([this](IMessage& message) { address_.writeTo(message); });
 }
 
 Result Vst3PluginProcessor::getControllerClassId(Id* classId) {

@@ -45,6 +45,8 @@ public:
 private:
     ~Vst3PluginProcessor() override;
 
+    /// Tells the connected controller where to find this processor's unit.
+    void sendProcessorPointer();
     Vst3State captureState() const;
     void restoreState(const Vst3State& state);
     void updateTransport(const vst3::ProcessContext* context) noexcept;

@@ -54,11 +54,12 @@ TEST_F(GrownParameterMap, TheLastLinkThatIsNotAtRestDecides) {
 
 TEST_F(GrownParameterMap, ACoreValueGoesToItsCarrierAndPutsLaterLinksToRest) {
     const auto carriers = [&](float value) {
-        const auto links = map.findHostParameters(core.mode.getIndex(), value);
+        const auto links = map.linkedFrom(map.findHostParameter(core.mode.getIndex(), value));
         return std::vector(links.begin(), links.end());
     };
     EXPECT_EQ(carriers(3), (std::vector{mode, secondMode, thirdMode}));
     EXPECT_EQ(carriers(5), (std::vector{secondMode, thirdMode}));
+    EXPECT_TRUE(map.linkedFrom(map.findHostParameter(-1, 3)).empty());
 
     core.mode.setValue(7);
     map.refreshAll();
