@@ -26,11 +26,14 @@ public:
     const T* operator->() const noexcept { return &value_; }
 
     const T& set(const T& value) {
-        if (!(value == value_)) {
-            value_ = value;
-            if (owner_)
-                owner_->propertyChanged(this);
-        }
+        if (!(value == value_))
+            store(T(value));
+        return value_;
+    }
+
+    const T& set(T&& value) {
+        if (!(value == value_))
+            store(std::move(value));
         return value_;
     }
 
@@ -41,8 +44,18 @@ public:
         set(value);
         return *this;
     }
+    Property& operator=(T&& value) {
+        set(std::move(value));
+        return *this;
+    }
 
 private:
+    void store(T&& value) {
+        value_ = std::move(value);
+        if (owner_)
+            owner_->propertyChanged(this);
+    }
+
     PropertyOwner* owner_ = nullptr;
     T value_{};
 };
