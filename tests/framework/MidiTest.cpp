@@ -135,6 +135,8 @@ TEST_F(Midi, ProgramChangesLoadFromTheSelectedBank) {
 
     hear(0xC0, 5, 0);
     EXPECT_EQ(plugin.currentPreset().name(), "105");
+    hear(0xC0, 0x80, 0);
+    EXPECT_EQ(plugin.currentPreset().name(), "105") << "a data byte above 127 is no program";
     hear(0xB0, 32, 1);
     hear(0xC0, 2, 0);
     EXPECT_EQ(plugin.currentPreset().name(), "230");
@@ -169,6 +171,11 @@ TEST_F(Midi, TheMapFileHoldsAllControllersOrIsRefused) {
     support::putFile(path, file);
     EXPECT_TRUE(map.loadFile(path));
     EXPECT_EQ(map.parameterOf(1), 0x0201);
+
+    support::makeReadOnly(path);
+    map.assign(2, 3);
+    EXPECT_FALSE(map.write(path));
+    EXPECT_EQ(readFile(path), file);
 }
 
 } // namespace
