@@ -13,7 +13,8 @@ constexpr std::array<float, SvfCascade::maximumStages - 1> furtherStageResonance
 
 double frequencyCoefficient(double octavesAboveSampleRate) {
     constexpr double oversampledAngle = std::numbers::pi / 3.0;
-    const double shareOfRate = std::min(std::exp2(octavesAboveSampleRate), 1.0);
+    // The argument is taken in single precision, as the filter computes it.
+    const double shareOfRate = std::min(std::exp2(double{static_cast<float>(octavesAboveSampleRate)}), 1.0);
     return std::min(2.0 * std::sin(shareOfRate * oversampledAngle), 0.95);
 }
 
