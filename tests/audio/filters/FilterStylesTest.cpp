@@ -88,6 +88,26 @@ TEST_F(FilterStyles, EachDistortsAndOscillatesInItsOwnMeasure) {
     }
 }
 
+TEST_F(FilterStyles, FullPeakStaysNearFullScaleForEveryResponseSlopeAndRate) {
+    for (const float rateHz : {44100.0f, 96000.0f, 192000.0f}) {
+        environment.setSampleRate(rateHz);
+        for (int index = 0; index < styleCount; ++index)
+            for (const auto response : {GenericFilter::Response::lowPass, GenericFilter::Response::highPass,
+                                        GenericFilter::Response::bandPass})
+                for (const auto slope :
+                     {GenericFilter::Slope::db12, GenericFilter::Slope::db24, GenericFilter::Slope::db48})
+                    for (const float cutoffHz : {5.0f, 100.0f, 1000.0f, 10000.0f, 75000.0f}) {
+                        filter.response = response;
+                        filter.slope = slope;
+                        choose(index, cutoffHz, 1.0f, noise(1.0f, 3));
+                        const Samples fullScale = record(filter, 3000);
+                        ASSERT_LT(peakLevel(fullScale), 3.0f) << styles[index].file << ' ' << rateHz << ' ' << cutoffHz;
+                        source.signal = noise(63.0f, 4);
+                        ASSERT_TRUE(allFinite(record(filter, 1000))) << styles[index].file << " at +36 dB";
+                    }
+    }
+}
+
 TEST_F(FilterStyles, OverloadSaturatesInsteadOfFoldingOver) {
     filter.response = GenericFilter::Response::highPass;
     choose(extremeIndex, 5, 0.0f, sine(2205, 44100, 60.0f));
