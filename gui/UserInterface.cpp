@@ -106,7 +106,7 @@ void UserInterface::setHint(const std::string& text) {
     if (!hintTimer_) {
         hintTimer_ = createTimer();
         hintTimer_->interval = hintDelayMs;
-        hintTimer_->tickEvent.add([this] { showHint(hintText_); });
+        hintTimer_->tickEvent.add([this] { hintTimerTick(); });
     }
 
     if (!text.empty()) {
@@ -115,6 +115,10 @@ void UserInterface::setHint(const std::string& text) {
     } else if (!hintText_.empty()) {
         showHint({});
     }
+}
+
+void UserInterface::hintTimerTick() {
+    showHint(hintText_);
 }
 
 void UserInterface::showHint(const std::string& text) {

@@ -131,6 +131,7 @@ private:
 
     void runDeferredCalls();
     void deliver(Event event);
+    void hintTimerTick();
     void showHint(const std::string& text);
 
     Control& mouseTarget();

@@ -294,7 +294,7 @@ void Control::dispatchMouseDown(MouseButton button, Point point, Modifiers modif
     }
     const Weak self(this);
     if (button == MouseButton::left)
-        takeFocus();
+        setFocusChild(nullptr);
     if (!self)
         return;
     ui().setMouseCapture(this, UserInterface::captureFor(button));
@@ -368,9 +368,9 @@ void Control::showHint(const std::string& text) const {
         ui().setHint(text);
 }
 
-void Control::takeFocus() {
+void Control::setFocusChild(Control* /*child*/) {
     if (parent_)
-        parent_->takeFocus();
+        parent_->setFocusChild(this);
 }
 
 void Control::showPopupMenu(PopupMenu& menu) {

@@ -190,8 +190,9 @@ protected:
         return false;
     }
 
-    /// A left press landed on this control or a descendant; passed up to the root, which takes the keyboard focus.
-    virtual void takeFocus();
+    /// A left press landed on `child`, or on this control itself for null; passed up to the root, which takes the
+    /// keyboard focus.
+    virtual void setFocusChild(Control* child);
     /// Passes a dirty area, in this control's coordinates, on towards the window.
     virtual void invalidateInParent(Rect rect);
 

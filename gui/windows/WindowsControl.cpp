@@ -76,7 +76,7 @@ void WindowsControl::layout() {
     SetWindowPos(window_, nullptr, 0, 0, width(), height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void WindowsControl::takeFocus() {
+void WindowsControl::setFocusChild(Control* /*child*/) {
     SetFocus(window_);
 }
 
@@ -95,7 +95,7 @@ LRESULT WindowsControl::handleMessage(const Message& message, WNDPROC original) 
     case WM_KEYDOWN:
     case WM_KEYUP: return forwardKeyToHost(message, original);
     case WM_TIMER: tick(static_cast<int>(message.wParam)); return 0;
-    case takeFocusMessage: takeFocus(); return 0;
+    case takeFocusMessage: setFocusChild(nullptr); return 0;
     default: return handleMouseMessage(message) ? 0 : message.passTo(original);
     }
 }

@@ -31,7 +31,7 @@ private:
     static constexpr UINT pollIntervalMs = 50;
 
     void layout() override;
-    void takeFocus() override;
+    void setFocusChild(Control* child) override;
     void invalidateInParent(Rect rect) override;
 
     LRESULT handleMessage(const Message& message, WNDPROC original) override;

@@ -36,10 +36,14 @@ Button::Button(UserInterface& ui, const Style& style)
 
     caption_->overflow = Text::Overflow::ellipsis;
     caption_->colour = style.textColour;
-    caption_->updateEvent.add([this] { invalidate(); });
+    caption_->updateEvent.add([this] { captionChanged(); });
 }
 
 Button::Button(UserInterface& ui) : Button(ui, emptyStyle()) {}
+
+void Button::captionChanged() {
+    invalidate();
+}
 
 void Button::setIcon(Icon icon, std::string_view fileName) {
     Style::loadImage(icon == Icon::on ? ownOnIcon_ : ownOffIcon_, fileName);

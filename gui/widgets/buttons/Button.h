@@ -104,6 +104,7 @@ protected:
 private:
     enum class Look { normal, hover, pressed };
 
+    void captionChanged();
     void setLook(Look look);
     void runMenu(MouseButton button, Point point, Modifiers modifiers);
     bool affectsLook(const void* property) const;

@@ -75,16 +75,16 @@ void ValueControl::changeSlot(int slot, int delta, EditFlags flags) {
         EditFlags query = flags;
         query.queryOnly = true;
         const int room =
-            std::max(applyEdit(EditKind::change, slot, delta, query), changeMembers(members, slot, delta, query));
+            std::max(applyEdit(EditKind::change, slot, delta, query), groupEdit(members, slot, delta, query));
         delta = std::clamp(delta, -room, room);
     }
     const Weak self(this);
     applyEdit(EditKind::change, slot, delta, flags);
     if (self)
-        changeMembers(members, slot, delta, flags);
+        groupEdit(members, slot, delta, flags);
 }
 
-int ValueControl::changeMembers(const Members& members, int slot, int delta, EditFlags flags) {
+int ValueControl::groupEdit(const Members& members, int slot, int delta, EditFlags flags) {
     const Weak self(this);
     int largest = 0;
     for (const auto& member : members)

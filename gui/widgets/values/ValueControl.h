@@ -111,7 +111,7 @@ private:
     void beginSlot(int slot);
     void endSlot(int slot);
     void changeSlot(int slot, int delta, EditFlags flags);
-    int changeMembers(const Members& members, int slot, int delta, EditFlags flags);
+    int groupEdit(const Members& members, int slot, int delta, EditFlags flags);
     int deltaFor(const ValueControl& member, int delta) const;
 
     Members movingMembers() const;
