@@ -3,6 +3,7 @@
 #include "framework/core/GenericPlugin.h"
 
 #include <algorithm>
+#include <span>
 
 namespace lumaris {
 namespace {
@@ -106,8 +107,11 @@ bool BypassProcessor::process(const HostBlock& block, int offset, int samples) n
 
     std::array<const float*, HostBlock::maximumChannels> wet{};
     environment_.beginCycle();
-    for (int channel = 0; channel < channels; ++channel)
-        wet[channel] = runGraph ? plugin_.pullChannelOutput(channel, samples) : inputSamples(block, channel, offset);
+    if (runGraph)
+        plugin_.getChannelOutputs(std::span(wet).first(channels), samples);
+    else
+        for (int channel = 0; channel < channels; ++channel)
+            wet[channel] = inputSamples(block, channel, offset);
     environment_.endCycle(samples, !runGraph);
 
     // Not before the graph has read all it needs, since the host may process in place.

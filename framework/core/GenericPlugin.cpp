@@ -39,7 +39,7 @@ void GenericPlugin::initInstance(std::string_view productName, int baseBlockSize
         const VersionInfo product(std::string(productName), getReleaseDate());
         auto created = std::make_unique<PluginGlobals>(product, getPresetExtension(), createSettings());
         setupGlobals(*created);
-        created->load();
+        created->loadGlobals();
         sharedGlobals = std::move(created);
     }
     ++instanceCount;
@@ -120,8 +120,8 @@ void GenericPlugin::applyAllParameters() {
 }
 
 void GenericPlugin::applyQueuedParameters() {
-    for (ParameterQueue::Change change; parameterQueue_.pop(change);) {
-        if (change.index == ParameterQueue::Change::jumpMarker)
+    for (ParameterChange change; parameterQueue_.pop(change);) {
+        if (change.index == ParameterChange::jumpMarker)
             environment_->settleRamps();
         else
             applyParameter(change.index, change.value);
@@ -206,9 +206,11 @@ void GenericPlugin::setInputBuffers(const HostBlock& block) noexcept {
     }
 }
 
-const float* GenericPlugin::pullChannelOutput(int channel, int samples) noexcept {
-    wave::Producer* const output = channel < std::ssize(channels_) ? channels_[channel]->output() : nullptr;
-    return (output ? output->pullOutput(samples) : environment_->silence()).samples;
+void GenericPlugin::getChannelOutputs(std::span<const float*> outputs, int samples) noexcept {
+    for (int channel = 0; channel < std::ssize(outputs); ++channel) {
+        wave::Producer* const output = channel < std::ssize(channels_) ? channels_[channel]->output() : nullptr;
+        outputs[channel] = (output ? output->pullOutput(samples) : environment_->silence()).samples;
+    }
 }
 
 void GenericPlugin::queueMidiEvent(const MidiEvent& event) {

@@ -15,6 +15,7 @@
 
 #include <ctime>
 #include <memory>
+#include <span>
 #include <thread>
 
 namespace lumaris {
@@ -43,6 +44,7 @@ public:
     using Channel = PluginChannel;
     using Settings = PluginSettings;
     using State = PluginState;
+    using ParameterChange = lumaris::ParameterChange;
     using enum PluginListener::Notice;
 
     enum class Category { effect, instrument, filter, delay, dynamics, equaliser, distortion, analyser };
@@ -229,7 +231,9 @@ private:
     void applyQueuedParameters();
     void setInputBuffers(const HostBlock& block) noexcept;
     bool processUpTo(const HostBlock& block, int& position, int end) noexcept;
-    const float* pullChannelOutput(int channel, int samples) noexcept;
+    /// Pulls the output of each channel for this cycle. A channel without an output, or beyond the
+    /// product's, gives silence.
+    void getChannelOutputs(std::span<const float*> outputs, int samples) noexcept;
 
     bool loadPreset(const Preset& preset, ParameterCollection& keptParameters);
     void makeCurrent(const Preset& preset);

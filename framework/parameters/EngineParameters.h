@@ -61,33 +61,36 @@ private:
     RampTargets targets_;
 };
 
-/// A continuous parameter whose engine value is written to properties, each of which clamps it to its own range.
-class LimFloatPropPluginParameter : public FloatPluginParameter {
+/// A parameter of class `Base` that writes its value to properties of class `P`.
+template <typename P, typename Base>
+class GenericPropPluginParameter : public Base {
 public:
-    using FloatPluginParameter::FloatPluginParameter;
+    using Base::Base;
 
-    void addTarget(LimitedProperty<float>& property) { properties_.push_back(&property); }
+    void addTarget(P& property) { properties_.push_back(&property); }
+
+protected:
+    std::vector<P*> properties_;
+};
+
+/// A continuous parameter whose engine value is written to properties, each of which clamps it to its own range.
+class LimFloatPropPluginParameter : public GenericPropPluginParameter<LimitedProperty<float>, FloatPluginParameter> {
+public:
+    using GenericPropPluginParameter::GenericPropPluginParameter;
+
     void applyValue(float value) override;
-
-private:
-    std::vector<LimitedProperty<float>*> properties_;
 };
 
 /// A discrete parameter whose typed value is written to properties.
 template <typename T>
-class PropPluginParameter : public IndexedPluginParameter<T> {
+class PropPluginParameter : public GenericPropPluginParameter<Property<T>, IndexedPluginParameter<T>> {
 public:
-    using IndexedPluginParameter<T>::IndexedPluginParameter;
-
-    void addTarget(Property<T>& property) { properties_.push_back(&property); }
+    using GenericPropPluginParameter<Property<T>, IndexedPluginParameter<T>>::GenericPropPluginParameter;
 
     void applyValue(float value) override {
-        for (Property<T>* property : properties_)
+        for (Property<T>* property : this->properties_)
             property->set(this->toTypedValue(value));
     }
-
-private:
-    std::vector<Property<T>*> properties_;
 };
 
 } // namespace lumaris

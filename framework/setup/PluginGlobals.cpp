@@ -34,13 +34,14 @@ void PluginGlobals::addOlderVersionPresetFolder(int majorVersion) {
         presetManager_.addFolder(folder, 'V' + std::to_string(majorVersion) + " Preset Folder");
 }
 
-void PluginGlobals::load() {
+void PluginGlobals::loadGlobals() {
     if (!loadMidiControllerMap())
         loadDefaultMidiControllerMap();
     helpFilePath_ =
         RegistryReader(versionInfo_.getRegistryKeyPath(), RegistryRoot::localMachine).serializeString(helpFileKey, "");
 
-    const bool isNewVersion = readSettings();
+    RegistryReader reader(versionInfo_.getRegistryKeyPath());
+    const bool isNewVersion = serializeSettings(reader);
     if (isNewVersion)
         settings_->showWelcomeHint = true;
     if (isNewVersion || presetManager_.tree()->root.isEmpty())
@@ -54,21 +55,21 @@ void PluginGlobals::save() {
     saveMidiControllerMap();
 }
 
-bool PluginGlobals::readSettings() {
-    RegistryReader reader(versionInfo_.getRegistryKeyPath());
-    settings_->serialize(reader);
+bool PluginGlobals::serializeSettings(SettingSerializer& serializer) {
+    settings_->serialize(serializer);
 
-    const std::string folder = reader.serializeString(presetFolderKey, "");
-    presetManager_.rescan(!folder.empty() && directoryExists(folder) ? folder : versionInfo_.getDefaultPresetFolder());
+    const std::string folder = serializer.stringValue(presetFolderKey, presetManager_.rootPath(), "");
+    if (!serializer.isWriting())
+        presetManager_.rescan(!folder.empty() && directoryExists(folder) ? folder
+                                                                         : versionInfo_.getDefaultPresetFolder());
 
-    return reader.serializeString(currentVersionKey, "") != versionInfo_.getVersion().toString();
+    const std::string version = versionInfo_.getVersion().toString();
+    return serializer.stringValue(currentVersionKey, version, "") != version;
 }
 
 void PluginGlobals::saveSettings() {
     RegistryWriter writer(versionInfo_.getRegistryKeyPath());
-    settings_->serialize(writer);
-    writer.serializeString(presetFolderKey, presetManager_.rootPath());
-    writer.serializeString(currentVersionKey, versionInfo_.getVersion().toString());
+    serializeSettings(writer);
 }
 
 std::string PluginGlobals::controllerMapPath() const {

@@ -25,7 +25,7 @@ public:
 
     /// Reads the controller map and the settings, scans the presets, and unpacks the factory content if this version
     /// has not run before or there are no presets.
-    void load();
+    void loadGlobals();
     void save();
 
     const VersionInfo& versionInfo() const { return versionInfo_; }
@@ -49,8 +49,9 @@ public:
     bool installFactoryContent(bool overwrite);
 
 private:
-    /// Returns whether another version, or none, stored them.
-    bool readSettings();
+    /// Reads or writes the settings, the preset folder and the version that stored them. Reading also scans the
+    /// folder it finds. Returns whether another version, or none, stored them.
+    bool serializeSettings(SettingSerializer& serializer);
     std::string controllerMapPath() const;
 
     const VersionInfo versionInfo_;
