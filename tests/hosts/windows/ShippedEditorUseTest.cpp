@@ -4,8 +4,9 @@
 #include "tools/host/LoopPlayer.h"
 #include "tools/host/windows/Robot.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <tuple>
 
 // The editor of each shipped library in a real window, worked through window messages while audio plays. The points
 // are those of the Normal layout.
@@ -23,6 +24,19 @@ constexpr Point copyButton{404, 19};
 constexpr Point inputLevelKnob{28, 162};
 constexpr Point dryLevelKnob{598, 98};
 constexpr Point leftTimeDisplay{195, 52};
+constexpr Point previousButton{436, 19};
+constexpr Point presetButton{508, 19};
+constexpr Point nextButton{581, 19};
+constexpr Point firstFilterButton{378, 163};
+constexpr Point filterPageCloseButton{332, 49};
+constexpr Point routingSelect{438, 48};
+constexpr Point channelModeSelect{299, 499};
+constexpr Point resizeButton{630, 499};
+constexpr Point wideResizeButton{916, 499};
+constexpr Point midiLearnButton{60, 499};
+constexpr Point midiMenuButton{106, 499};
+constexpr Point addSourceButton{299, 312};
+constexpr Point firstDragButton{41, 387};
 
 /// An open editor on a playing instance.
 class Session {
@@ -78,7 +92,10 @@ protected:
         core.settings().showWelcomeHint = false;
         core.settings().showInteractiveHelp = false;
         core.globals().saveSettings();
+        presetFolder = core.getPresetManager().rootPath();
     }
+
+    std::string presetFolder;
 };
 IN_BOTH_FORMATS(ShippedEditor);
 
@@ -154,6 +171,163 @@ TEST_P(ShippedEditor, ComparingCopyingAndAutomationShowInTheControls) {
     robot.wait(200);
     EXPECT_NE(session.pixelsAround(dryLevelKnob, 20), turnedDown);
     EXPECT_EQ(session.takeEdits(), "") << "automation is not sent back";
+}
+
+TEST_P(ShippedEditor, PresetsAreSavedChosenAndSteppedThrough) {
+    const auto plugin = create();
+    Session session(*plugin);
+    host::Robot& robot = session.robot();
+    const std::string level = plugin->text("Input Level");
+    const auto saveAs = [&](const std::string& name) {
+        robot.popups().expect(presetFolder + name + ".kvp");
+        robot.choose(presetButton, "Save As...");
+        robot.wait(200);
+    };
+
+    saveAs("Mine 2");
+    robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
+    const std::string turned = plugin->text("Input Level");
+    saveAs("Mine 1");
+    plugin->set("Input Level", level);
+    robot.choose(presetButton, "Mine 1");
+    EXPECT_EQ(plugin->text("Input Level"), turned);
+
+    robot.click(nextButton);
+    EXPECT_EQ(plugin->text("Input Level"), level);
+    robot.click(previousButton);
+    EXPECT_EQ(plugin->text("Input Level"), turned);
+    robot.click(undoButton);
+    EXPECT_EQ(plugin->text("Input Level"), level) << "each load is an undo step";
+}
+
+TEST_P(ShippedEditor, FilterPageRoutingChannelModeAndLayouts) {
+    const auto plugin = create();
+    Session session(*plugin);
+    host::Robot& robot = session.robot();
+
+    // Both filters start in the top right corner of the display, on top of each other.
+    robot.click(firstFilterButton);
+    robot.wait(300);
+    const std::string highest = plugin->text("Filter 1 Freq");
+    robot.drag({598, 164}, {498, 124});
+    EXPECT_NE(plugin->text("Filter 1 Freq"), highest);
+    EXPECT_EQ(plugin->text("Filter 2 Freq"), plugin->text("Filter 1 Freq")) << "the middle handle moves both";
+    EXPECT_EQ(plugin->text("Filter 2 Peak"), plugin->text("Filter 1 Peak"));
+    robot.click(filterPageCloseButton);
+    robot.wait(400);
+
+    const host::Picture buttons = session.pixelsAround(firstFilterButton, 30);
+    robot.choose(routingSelect, "Parallel");
+    EXPECT_EQ(plugin->text("Filter Routing"), "Parallel");
+    EXPECT_NE(session.pixelsAround(firstFilterButton, 30), buttons) << "the filter buttons move";
+    robot.choose(channelModeSelect, "Mid/Side");
+    EXPECT_EQ(plugin->text("Channel Mode"), "Mid/Side");
+
+    robot.choose(resizeButton, "Wide");
+    EXPECT_EQ(session.frame().clientSize(), (host::Size{926, 510}));
+    robot.choose(wideResizeButton, "Normal");
+    EXPECT_EQ(session.frame().clientSize(), (host::Size{640, 510}));
+}
+
+TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
+    const auto plugin = create();
+    Session session(*plugin);
+    host::Robot& robot = session.robot();
+    // A new panel slides into place, and a removed one out.
+    constexpr int slideMs = 400;
+    const auto add = [&](Point button, const std::string& kind) {
+        robot.choose(button, "New " + kind);
+        robot.wait(slideMs);
+    };
+
+    add(addSourceButton, "XY Controller");
+    EXPECT_EQ(session.takeEdits(), "perform Num Active XY Controllers");
+    robot.drag(firstDragButton, dryLevelKnob);
+    robot.wait(800); // The line runs to the new slot, and the veil fades.
+    EXPECT_EQ(plugin->text("Slot 1 Source"), "XY 1 Hor");
+    EXPECT_EQ(plugin->text("Slot 1 Target"), "Dry Level");
+    robot.click(undoButton);
+    EXPECT_EQ(plugin->text("Num Active Slots"), "0");
+    robot.click(redoButton);
+    EXPECT_EQ(plugin->text("Num Active Slots"), "1");
+    session.takeEdits();
+
+    // Each appears in the place of its kind, and the button moves along behind the last.
+    const std::tuple<Point, const char*, const char*> additions[] = {{{164, 312}, "XLFO", "XLFOs"},
+                                                                     {{368, 312}, "Envelope Generator", "EGs"},
+                                                                     {{493, 312}, "Envelope Follower", "EFs"},
+                                                                     {{525, 312}, "MIDI Source", "MIDI Sources"}};
+    for (const auto& [button, kind, countName] : additions) {
+        add(button, kind);
+        EXPECT_EQ(session.takeEdits(), std::string("perform Num Active ") + countName);
+    }
+
+    constexpr Point lastRemoveButton{597, 387};
+    robot.click(lastRemoveButton);
+    robot.wait(slideMs);
+    EXPECT_EQ(plugin->text("Num Active MIDI Sources"), "0");
+    EXPECT_EQ(plugin->text("Num Active EFs"), "1");
+}
+
+TEST_P(ShippedEditor, ControllersAreLearnedClearedSavedAndReverted) {
+    const auto plugin = create();
+    Session session(*plugin);
+    host::Robot& robot = session.robot();
+    const auto turnController = [&](std::uint8_t value) {
+        session.player().send({0xB0, 20, value});
+        robot.wait(200);
+        return plugin->text("Dry Level");
+    };
+    const std::string loudest = plugin->text("Dry Level");
+
+    robot.click(midiLearnButton);
+    robot.wait(300); // The veil fades in.
+    robot.click(dryLevelKnob);
+    const std::string quietest = turnController(0);
+    EXPECT_NE(quietest, loudest);
+    EXPECT_EQ(session.takeEdits(), "perform Dry Level");
+    robot.click(midiLearnButton);
+    EXPECT_EQ(turnController(127), loudest);
+
+    robot.choose(midiMenuButton, "Save");
+    robot.choose(midiMenuButton, "Clear > 20: Dry Level");
+    EXPECT_EQ(turnController(0), loudest);
+    robot.choose(midiMenuButton, "Revert");
+    EXPECT_EQ(turnController(0), quietest);
+}
+
+TEST_P(ShippedEditor, TwoOpenEditorsKeepToTheirOwnInstances) {
+    const auto first = create();
+    const auto second = create();
+    Session one(*first);
+    Session other(*second);
+    const host::Picture untouched = other.pixelsAround(inputLevelKnob, 20);
+    const std::string level = second->text("Input Level");
+
+    one.robot().drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
+    one.robot().click(compareButton);
+    one.robot().click(compareButton);
+    EXPECT_NE(first->text("Input Level"), level);
+    EXPECT_NE(one.pixelsAround(inputLevelKnob, 20), untouched);
+    EXPECT_EQ(other.pixelsAround(inputLevelKnob, 20), untouched);
+    EXPECT_EQ(second->text("Input Level"), level);
+    EXPECT_EQ(other.takeEdits(), "");
+
+    other.robot().click(undoButton);
+    EXPECT_NE(first->text("Input Level"), level) << "each has its own history";
+}
+
+TEST_P(ShippedEditor, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
+    const auto plugin = create();
+    const auto openAndClose = [&] { host::EditorFrame frame(*plugin); };
+    openAndClose();
+    const Footprint before = Footprint::now();
+    for (int round = 0; round < 100; ++round)
+        openAndClose();
+    const Footprint after = Footprint::now();
+    EXPECT_EQ(after.windows, before.windows);
+    EXPECT_EQ(after.gdiObjects, before.gdiObjects);
+    EXPECT_EQ(after.heapBlocks, before.heapBlocks);
 }
 
 } // namespace
