@@ -2,6 +2,9 @@
 #include "tests/support/native/NativePlatform.h"
 #include "tests/support/window/WindowTest.h"
 
+// From AddressSanitizer, which every native build of these tests has.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
 namespace lumaris {
 namespace {
 
@@ -92,6 +95,27 @@ TEST_F(WindowOpening, TwoInstancesDoNotDisturbEachOther) {
 
     ui().dragBy(controlOf(parameters.inputLevel), {0, -40});
     EXPECT_EQ(undoCount(), 1);
+}
+
+TEST_F(WindowOpening, AHundredOpeningsHoldNoMoreMemoryThanOne) {
+    addOneOfEachSource(parameters);
+    // Nothing is edited, since every undo state would hold memory until the history is full.
+    const auto useAndClose = [this] {
+        reopen();
+        window().midiLearn = true;
+        ui().press(controlOf(parameters.inputLevel));
+        ui().settle();
+        close();
+    };
+    useAndClose();
+    host.takeEdits();
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    for (int round = 0; round < 100; ++round)
+        useAndClose();
+    host.takeEdits();
+    EXPECT_EQ(__sanitizer_get_current_allocated_bytes(), before);
+    EXPECT_EQ(plugin.listener(), nullptr);
+    open();
 }
 
 } // namespace
