@@ -37,6 +37,8 @@ constexpr Point midiLearnButton{60, 499};
 constexpr Point midiMenuButton{106, 499};
 constexpr Point addSourceButton{299, 312};
 constexpr Point firstDragButton{41, 387};
+constexpr Point delayPresetsButton{315, 48};
+constexpr Point leftFeedbackKnob{105, 67};
 
 /// An open editor on a playing instance.
 class Session {
@@ -93,9 +95,11 @@ protected:
         core.settings().showInteractiveHelp = false;
         core.globals().saveSettings();
         presetFolder = core.getPresetManager().rootPath();
+        delayPresetFolder = core.getPresetManager(componentKind::delays).rootPath();
     }
 
     std::string presetFolder;
+    std::string delayPresetFolder;
 };
 IN_BOTH_FORMATS(ShippedEditor);
 
@@ -198,6 +202,26 @@ TEST_P(ShippedEditor, PresetsAreSavedChosenAndSteppedThrough) {
     EXPECT_EQ(plugin->text("Input Level"), turned);
     robot.click(undoButton);
     EXPECT_EQ(plugin->text("Input Level"), level) << "each load is an undo step";
+}
+
+TEST_P(ShippedEditor, ASectionPresetHoldsOnlyItsSectionsParameters) {
+    const auto plugin = create();
+    Session session(*plugin);
+    host::Robot& robot = session.robot();
+    const std::string feedback = plugin->text("Delay 1 Feedback");
+
+    robot.drag(leftFeedbackKnob, {leftFeedbackKnob.x, leftFeedbackKnob.y - 30});
+    const std::string turned = plugin->text("Delay 1 Feedback");
+    ASSERT_NE(turned, feedback);
+    robot.popups().expect(delayPresetFolder + "Long.delays");
+    robot.choose(delayPresetsButton, "Save As...");
+
+    plugin->set("Delay 1 Feedback", feedback);
+    robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
+    const std::string level = plugin->text("Input Level");
+    robot.choose(delayPresetsButton, "Long");
+    EXPECT_EQ(plugin->text("Delay 1 Feedback"), turned);
+    EXPECT_EQ(plugin->text("Input Level"), level);
 }
 
 TEST_P(ShippedEditor, FilterPageRoutingChannelModeAndLayouts) {
