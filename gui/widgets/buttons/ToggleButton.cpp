@@ -41,11 +41,18 @@ void ToggleButton::groupPropertyChanged(const void* property) {
         updateMembers();
 }
 
+void ToggleButton::endGesture() {
+    const Weak self(this);
+    for (const Weak<Button>& member : std::vector(others_))
+        if (self && member)
+            member->endGesture();
+    if (self)
+        Button::endGesture();
+}
+
 void ToggleButton::aboutToBeDeleted() {
     // A member's gesture ends through the leader's events, so it cannot wait for the member's own deletion.
-    for (const auto& member : others_)
-        if (member)
-            member->endGesture();
+    endGesture();
     Button::aboutToBeDeleted();
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// Makes `button` the next member. Its clicks and gestures become the leader's; its ownership does not.
     void addButton(Button& button);
+    /// Also ends the gesture of a member, which is the group's.
+    void endGesture() override;
 
 protected:
     void controlPropertyChanged(const void* property) override;

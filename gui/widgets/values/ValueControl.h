@@ -59,7 +59,7 @@ public:
     void editTo(int target) { edit(EditKind::change, target - dragValue_); }
     bool isEditing() const { return !runningSlots_.empty(); }
     /// Ends whatever gesture is running without waiting for the release; the rest of the drag edits nothing.
-    void endGesture();
+    virtual void endGesture();
 
     /// `a` joins the group of `b`; if `b` has none, `b` joins that of `a`.
     static void link(ValueControl& a, ValueControl& b);

@@ -1,5 +1,6 @@
 #include "tests/support/window/WindowTest.h"
 #include "window/modulation/targets/ModulationIndicator.h"
+#include "window/product/ModulationArea.h"
 #include "window/sources/EFSourceInterface.h"
 #include "window/sources/EGController.h"
 #include "window/sources/EGSourceInterface.h"
@@ -101,6 +102,25 @@ TEST_F(SourcePanelsTest, EnvelopeKeepsOneIndicatorWhenItMovesDown) {
         EXPECT_EQ(panels[index]->getName(), "EG " + std::to_string(index + 1));
     }
     EXPECT_EQ(window().targetOf(panels[1]->editor().handle(Stage::hold)), target::egHold(1));
+}
+
+TEST_F(SourcePanelsTest, ATriggerButtonHeldWhileItsEnvelopeMovesDownEndsItsGesture) {
+    for (const gui::MouseButton held : {gui::MouseButton::left, gui::MouseButton::right}) {
+        automate(parameters.envelopeGenerators.numActive(), 2);
+        EGSourceInterface& second = *all<EGSourceInterface>().at(1);
+        std::vector<gui::Button*> triggers = all<gui::Button>(&second);
+        std::erase_if(triggers,
+                      [](const gui::Button* each) { return !each->hint->starts_with("The trigger buttons"); });
+        host.takeEdits();
+
+        ui().press(*triggers.back(), {}, held);
+        window().modulationArea().sourceController().removeSource(all<EGSourceInterface>().at(0)->id());
+        ui().advance(400);
+        ui().release({}, held);
+        ui().settle();
+        EXPECT_EQ(host.takeEdits(), "begin EG 2 Triggering, end EG 2 Triggering");
+        EXPECT_FALSE(host.hasOpenGestures());
+    }
 }
 
 TEST_F(SourcePanelsTest, FollowerChoosesItsInputOnlyWithASideChain) {
