@@ -293,6 +293,67 @@ TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
     EXPECT_EQ(plugin->text("Num Active EFs"), "1");
 }
 
+TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
+    const auto plugin = create();
+    Session session(*plugin);
+    host::Robot& robot = session.robot();
+    constexpr int slideMs = 500;
+    const auto add = [&](Point button, const std::string& kind) {
+        robot.choose(button, "New " + kind);
+        robot.wait(slideMs);
+        session.takeEdits();
+    };
+    const auto dragBy = [&](Point from, Point distance) {
+        robot.drag(from, {from.x + distance.x, from.y + distance.y});
+        return session.takeEdits();
+    };
+
+    add(addSourceButton, "XY Controller");
+    constexpr Point padDot{86, 421};
+    const std::string padEdits = dragBy(padDot, {25, -12});
+    EXPECT_TRUE(padEdits.starts_with("begin XY Controller 1 Hor, perform XY Controller 1 Hor, begin XY Controller 1 "
+                                     "Ver") ||
+                padEdits.starts_with("begin XY Controller 1 Hor, begin XY Controller 1 Ver"))
+        << padEdits;
+    EXPECT_TRUE(padEdits.ends_with("end XY Controller 1 Hor, end XY Controller 1 Ver")) << padEdits;
+    EXPECT_EQ(plugin->text("XY Controller 1 Hor"), "0.400");
+    EXPECT_EQ(plugin->text("XY Controller 1 Ver"), "0.235");
+
+    robot.drag(firstDragButton, dryLevelKnob);
+    robot.wait(900);
+    const std::string level = plugin->text("Slot 1 Level");
+    constexpr Point firstSlotLevel{106, 340};
+    session.takeEdits();
+    EXPECT_EQ(dragBy(firstSlotLevel, {30, 0}), "begin Slot 1 Level, perform Slot 1 Level, end Slot 1 Level");
+    EXPECT_NE(plugin->text("Slot 1 Level"), level);
+    constexpr Point firstSlotRemoveButton{153, 340};
+    robot.click(firstSlotRemoveButton);
+    robot.wait(slideMs);
+    EXPECT_EQ(plugin->text("Num Active Slots"), "0");
+
+    // A click selects a step and slides out the step interface; a drag edits the step.
+    add({149, 312}, "XLFO");
+    constexpr Point firstStep{346, 430};
+    robot.click(firstStep);
+    robot.wait(slideMs);
+    session.takeEdits();
+    EXPECT_EQ(plugin->text("XLFO 1 Step 1 Value"), "0.000");
+    EXPECT_EQ(dragBy(firstStep, {0, -30}),
+              "begin XLFO 1 Step 1 Value, perform XLFO 1 Step 1 Value, end XLFO 1 Step 1 Value");
+    EXPECT_NE(plugin->text("XLFO 1 Step 1 Value"), "0.000");
+
+    // Every dot of a new envelope lies at its start, where Hold is on top.
+    add({451, 312}, "Envelope Generator");
+    constexpr Point envelopeDots{502, 402};
+    EXPECT_EQ(dragBy(envelopeDots, {20, 0}), "begin EG 1 Hold, perform EG 1 Hold, end EG 1 Hold");
+
+    constexpr Point addStepButton{351, 411};
+    robot.click(addStepButton);
+    EXPECT_EQ(plugin->text("Num Active XLFO 1 Steps"), "3");
+    robot.click(undoButton);
+    EXPECT_EQ(plugin->text("Num Active XLFO 1 Steps"), "2");
+}
+
 TEST_P(ShippedEditor, ControllersAreLearnedClearedSavedAndReverted) {
     const auto plugin = create();
     Session session(*plugin);
