@@ -40,6 +40,9 @@ constexpr Point firstDragButton{41, 387};
 constexpr Point delayPresetsButton{315, 48};
 constexpr Point leftFeedbackKnob{105, 67};
 
+/// How long a source or slot panel takes to slide in or out, with room to spare.
+constexpr int slideMs = 500;
+
 /// An open editor on a playing instance.
 class Session {
 public:
@@ -55,6 +58,12 @@ public:
     }
 
     host::Robot& robot() { return *robot_; }
+
+    /// Through the menu of an Add Source button, and waits until the new panel has slid into place.
+    void addSource(Point button, const std::string& kind) {
+        robot_->choose(button, "New " + kind);
+        robot_->wait(slideMs);
+    }
     host::EditorFrame& frame() { return frame_; }
     host::LoopPlayer& player() { return player_; }
 
@@ -257,14 +266,7 @@ TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
     const auto plugin = create();
     Session session(*plugin);
     host::Robot& robot = session.robot();
-    // A new panel slides into place, and a removed one out.
-    constexpr int slideMs = 400;
-    const auto add = [&](Point button, const std::string& kind) {
-        robot.choose(button, "New " + kind);
-        robot.wait(slideMs);
-    };
-
-    add(addSourceButton, "XY Controller");
+    session.addSource(addSourceButton, "XY Controller");
     EXPECT_EQ(session.takeEdits(), "perform Num Active XY Controllers");
     robot.drag(firstDragButton, dryLevelKnob);
     robot.wait(800); // The line runs to the new slot, and the veil fades.
@@ -282,7 +284,7 @@ TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
                                                                      {{493, 312}, "Envelope Follower", "EFs"},
                                                                      {{525, 312}, "MIDI Source", "MIDI Sources"}};
     for (const auto& [button, kind, countName] : additions) {
-        add(button, kind);
+        session.addSource(button, kind);
         EXPECT_EQ(session.takeEdits(), std::string("perform Num Active ") + countName);
     }
 
@@ -297,10 +299,8 @@ TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
     const auto plugin = create();
     Session session(*plugin);
     host::Robot& robot = session.robot();
-    constexpr int slideMs = 500;
     const auto add = [&](Point button, const std::string& kind) {
-        robot.choose(button, "New " + kind);
-        robot.wait(slideMs);
+        session.addSource(button, kind);
         session.takeEdits();
     };
     const auto dragBy = [&](Point from, Point distance) {
