@@ -295,6 +295,36 @@ TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
     EXPECT_EQ(plugin->text("Num Active EFs"), "1");
 }
 
+TEST_P(ShippedEditor, SlotsArePickedOutByTheirTargetAndSorted) {
+    const auto plugin = create();
+    Session session(*plugin);
+    host::Robot& robot = session.robot();
+    constexpr Point wetLevelKnob{598, 231};
+    constexpr Point secondDragButton{59, 387};
+    const auto drop = [&](Point dragButton, Point knob) {
+        robot.drag(dragButton, knob);
+        robot.wait(900);
+    };
+
+    session.addSource(addSourceButton, "XY Controller");
+    drop(secondDragButton, dryLevelKnob);
+    drop(firstDragButton, wetLevelKnob);
+    EXPECT_EQ(plugin->text("Slot 1 Source"), "XY 1 Ver");
+    EXPECT_EQ(plugin->text("Slot 2 Target"), "Wet Level");
+
+    constexpr Point slots{106, 352};
+    const host::Picture unfiltered = session.pixelsAround(slots, 20);
+    robot.click(wetLevelKnob);
+    EXPECT_NE(session.pixelsAround(slots, 20), unfiltered) << "the slot on the dry level is dimmed";
+    robot.click(leftFeedbackKnob);
+    EXPECT_EQ(session.pixelsAround(slots, 20), unfiltered) << "a knob that nothing modulates drops the filter";
+
+    robot.choose({164, 312}, "Sort Slots");
+    EXPECT_EQ(plugin->text("Slot 1 Source"), "XY 1 Hor");
+    EXPECT_EQ(plugin->text("Slot 1 Target"), "Wet Level");
+    EXPECT_EQ(plugin->text("Slot 2 Target"), "Dry Level");
+}
+
 TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
     const auto plugin = create();
     Session session(*plugin);
