@@ -44,15 +44,15 @@ constexpr Point leftFeedbackKnob{105, 67};
 constexpr int slideMs = 500;
 
 /// An open editor on a playing instance.
-class Session {
+class PlayingEditor {
 public:
-    explicit Session(host::Plugin& plugin)
+    explicit PlayingEditor(host::Plugin& plugin)
         : plugin_(plugin), player_(plugin, {.input = stereo(noise(), noise(), 24000)}), frame_(plugin) {
         frame_.onTick.emplace_back([this] { player_.catchUp(); });
         robot_.emplace(frame_);
     }
 
-    ~Session() {
+    ~PlayingEditor() {
         robot_.reset();
         frame_.onTick.clear();
     }
@@ -114,21 +114,21 @@ IN_BOTH_FORMATS(ShippedEditor);
 
 TEST_P(ShippedEditor, KnobsTypedValuesAndTapsReachTheHostAndUndoOneStepEach) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
     const std::string silent = plugin->text("Input Level");
 
     robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
-    EXPECT_EQ(session.takeEdits(), "begin Input Level, perform Input Level, end Input Level");
+    EXPECT_EQ(editor.takeEdits(), "begin Input Level, perform Input Level, end Input Level");
     const std::string turned = plugin->text("Input Level");
     EXPECT_NE(turned, silent);
 
     const std::string loud = plugin->text("Dry Level");
     robot.doubleClick(dryLevelKnob);
-    session.takeEdits();
+    editor.takeEdits();
     robot.type("-6");
     robot.pressKey(VK_RETURN);
-    EXPECT_EQ(session.takeEdits(), "perform Dry Level");
+    EXPECT_EQ(editor.takeEdits(), "perform Dry Level");
     const std::string typed = plugin->text("Dry Level");
     EXPECT_EQ(typed.substr(0, 3), "-6.");
 
@@ -136,10 +136,10 @@ TEST_P(ShippedEditor, KnobsTypedValuesAndTapsReachTheHostAndUndoOneStepEach) {
     const std::string untapped = plugin->text("Delay 1 Time");
     robot.click(leftTimeDisplay);
     robot.wait(300);
-    session.takeEdits();
+    editor.takeEdits();
     robot.press(leftTimeDisplay);
     robot.release();
-    EXPECT_EQ(session.takeEdits(), "perform Delay 1 Time");
+    EXPECT_EQ(editor.takeEdits(), "perform Delay 1 Time");
     const std::string tapped = plugin->text("Delay 1 Time");
     const double tappedMs = std::atof(tapped.c_str());
     EXPECT_GT(tappedMs, 430) << "the second tap came at least that long after the first";
@@ -160,8 +160,8 @@ TEST_P(ShippedEditor, KnobsTypedValuesAndTapsReachTheHostAndUndoOneStepEach) {
 
 TEST_P(ShippedEditor, ComparingCopyingAndAutomationShowInTheControls) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
     const std::string level = plugin->text("Input Level");
 
     robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
@@ -173,23 +173,23 @@ TEST_P(ShippedEditor, ComparingCopyingAndAutomationShowInTheControls) {
     robot.click(copyButton);
     robot.click(compareButton);
     EXPECT_EQ(plugin->text("Input Level"), turned);
-    session.takeEdits();
+    editor.takeEdits();
 
-    const host::Picture knob = session.pixelsAround(dryLevelKnob, 20);
+    const host::Picture knob = editor.pixelsAround(dryLevelKnob, 20);
     plugin->set("Dry Level", "-30 dB");
     robot.wait(200);
-    EXPECT_NE(session.pixelsAround(dryLevelKnob, 20), knob);
-    const host::Picture turnedDown = session.pixelsAround(dryLevelKnob, 20);
+    EXPECT_NE(editor.pixelsAround(dryLevelKnob, 20), knob);
+    const host::Picture turnedDown = editor.pixelsAround(dryLevelKnob, 20);
     plugin->set("Dry Level", "-10 dB");
     robot.wait(200);
-    EXPECT_NE(session.pixelsAround(dryLevelKnob, 20), turnedDown);
-    EXPECT_EQ(session.takeEdits(), "") << "automation is not sent back";
+    EXPECT_NE(editor.pixelsAround(dryLevelKnob, 20), turnedDown);
+    EXPECT_EQ(editor.takeEdits(), "") << "automation is not sent back";
 }
 
 TEST_P(ShippedEditor, PresetsAreSavedChosenAndSteppedThrough) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
     const std::string level = plugin->text("Input Level");
     const auto saveAs = [&](const std::string& name) {
         robot.popups().expect(presetFolder + name + ".kvp");
@@ -215,8 +215,8 @@ TEST_P(ShippedEditor, PresetsAreSavedChosenAndSteppedThrough) {
 
 TEST_P(ShippedEditor, ASectionPresetHoldsOnlyItsSectionsParameters) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
     const std::string feedback = plugin->text("Delay 1 Feedback");
 
     robot.drag(leftFeedbackKnob, {leftFeedbackKnob.x, leftFeedbackKnob.y - 30});
@@ -235,8 +235,8 @@ TEST_P(ShippedEditor, ASectionPresetHoldsOnlyItsSectionsParameters) {
 
 TEST_P(ShippedEditor, FilterPageRoutingChannelModeAndLayouts) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
 
     // Both filters start in the top right corner of the display, on top of each other.
     robot.click(firstFilterButton);
@@ -249,25 +249,25 @@ TEST_P(ShippedEditor, FilterPageRoutingChannelModeAndLayouts) {
     robot.click(filterPageCloseButton);
     robot.wait(400);
 
-    const host::Picture buttons = session.pixelsAround(firstFilterButton, 30);
+    const host::Picture buttons = editor.pixelsAround(firstFilterButton, 30);
     robot.choose(routingSelect, "Parallel");
     EXPECT_EQ(plugin->text("Filter Routing"), "Parallel");
-    EXPECT_NE(session.pixelsAround(firstFilterButton, 30), buttons) << "the filter buttons move";
+    EXPECT_NE(editor.pixelsAround(firstFilterButton, 30), buttons) << "the filter buttons move";
     robot.choose(channelModeSelect, "Mid/Side");
     EXPECT_EQ(plugin->text("Channel Mode"), "Mid/Side");
 
     robot.choose(resizeButton, "Wide");
-    EXPECT_EQ(session.frame().clientSize(), (host::Size{926, 510}));
+    EXPECT_EQ(editor.frame().clientSize(), (host::Size{926, 510}));
     robot.choose(wideResizeButton, "Normal");
-    EXPECT_EQ(session.frame().clientSize(), (host::Size{640, 510}));
+    EXPECT_EQ(editor.frame().clientSize(), (host::Size{640, 510}));
 }
 
 TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
-    session.addSource(addSourceButton, "XY Controller");
-    EXPECT_EQ(session.takeEdits(), "perform Num Active XY Controllers");
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
+    editor.addSource(addSourceButton, "XY Controller");
+    EXPECT_EQ(editor.takeEdits(), "perform Num Active XY Controllers");
     robot.drag(firstDragButton, dryLevelKnob);
     robot.wait(800); // The line runs to the new slot, and the veil fades.
     EXPECT_EQ(plugin->text("Slot 1 Source"), "XY 1 Hor");
@@ -276,7 +276,7 @@ TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
     EXPECT_EQ(plugin->text("Num Active Slots"), "0");
     robot.click(redoButton);
     EXPECT_EQ(plugin->text("Num Active Slots"), "1");
-    session.takeEdits();
+    editor.takeEdits();
 
     // Each appears in the place of its kind, and the button moves along behind the last.
     const std::tuple<Point, const char*, const char*> additions[] = {{{164, 312}, "XLFO", "XLFOs"},
@@ -284,8 +284,8 @@ TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
                                                                      {{493, 312}, "Envelope Follower", "EFs"},
                                                                      {{525, 312}, "MIDI Source", "MIDI Sources"}};
     for (const auto& [button, kind, countName] : additions) {
-        session.addSource(button, kind);
-        EXPECT_EQ(session.takeEdits(), std::string("perform Num Active ") + countName);
+        editor.addSource(button, kind);
+        EXPECT_EQ(editor.takeEdits(), std::string("perform Num Active ") + countName);
     }
 
     constexpr Point lastRemoveButton{597, 387};
@@ -297,8 +297,8 @@ TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
 
 TEST_P(ShippedEditor, SlotsArePickedOutByTheirTargetAndSorted) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
     constexpr Point wetLevelKnob{598, 231};
     constexpr Point secondDragButton{59, 387};
     const auto drop = [&](Point dragButton, Point knob) {
@@ -306,18 +306,18 @@ TEST_P(ShippedEditor, SlotsArePickedOutByTheirTargetAndSorted) {
         robot.wait(900);
     };
 
-    session.addSource(addSourceButton, "XY Controller");
+    editor.addSource(addSourceButton, "XY Controller");
     drop(secondDragButton, dryLevelKnob);
     drop(firstDragButton, wetLevelKnob);
     EXPECT_EQ(plugin->text("Slot 1 Source"), "XY 1 Ver");
     EXPECT_EQ(plugin->text("Slot 2 Target"), "Wet Level");
 
     constexpr Point slots{106, 352};
-    const host::Picture unfiltered = session.pixelsAround(slots, 20);
+    const host::Picture unfiltered = editor.pixelsAround(slots, 20);
     robot.click(wetLevelKnob);
-    EXPECT_NE(session.pixelsAround(slots, 20), unfiltered) << "the slot on the dry level is dimmed";
+    EXPECT_NE(editor.pixelsAround(slots, 20), unfiltered) << "the slot on the dry level is dimmed";
     robot.click(leftFeedbackKnob);
-    EXPECT_EQ(session.pixelsAround(slots, 20), unfiltered) << "a knob that nothing modulates drops the filter";
+    EXPECT_EQ(editor.pixelsAround(slots, 20), unfiltered) << "a knob that nothing modulates drops the filter";
 
     robot.choose({164, 312}, "Sort Slots");
     EXPECT_EQ(plugin->text("Slot 1 Source"), "XY 1 Hor");
@@ -327,15 +327,15 @@ TEST_P(ShippedEditor, SlotsArePickedOutByTheirTargetAndSorted) {
 
 TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
     const auto add = [&](Point button, const std::string& kind) {
-        session.addSource(button, kind);
-        session.takeEdits();
+        editor.addSource(button, kind);
+        editor.takeEdits();
     };
     const auto dragBy = [&](Point from, Point distance) {
         robot.drag(from, {from.x + distance.x, from.y + distance.y});
-        return session.takeEdits();
+        return editor.takeEdits();
     };
 
     add(addSourceButton, "XY Controller");
@@ -353,7 +353,7 @@ TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
     robot.wait(900);
     const std::string level = plugin->text("Slot 1 Level");
     constexpr Point firstSlotLevel{106, 340};
-    session.takeEdits();
+    editor.takeEdits();
     EXPECT_EQ(dragBy(firstSlotLevel, {30, 0}), "begin Slot 1 Level, perform Slot 1 Level, end Slot 1 Level");
     EXPECT_NE(plugin->text("Slot 1 Level"), level);
     constexpr Point firstSlotRemoveButton{153, 340};
@@ -366,7 +366,7 @@ TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
     constexpr Point firstStep{346, 430};
     robot.click(firstStep);
     robot.wait(slideMs);
-    session.takeEdits();
+    editor.takeEdits();
     EXPECT_EQ(plugin->text("XLFO 1 Step 1 Value"), "0.000");
     EXPECT_EQ(dragBy(firstStep, {0, -30}),
               "begin XLFO 1 Step 1 Value, perform XLFO 1 Step 1 Value, end XLFO 1 Step 1 Value");
@@ -386,10 +386,10 @@ TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
 
 TEST_P(ShippedEditor, ControllersAreLearnedClearedSavedAndReverted) {
     const auto plugin = create();
-    Session session(*plugin);
-    host::Robot& robot = session.robot();
+    PlayingEditor editor(*plugin);
+    host::Robot& robot = editor.robot();
     const auto turnController = [&](std::uint8_t value) {
-        session.player().send({0xB0, 20, value});
+        editor.player().send({0xB0, 20, value});
         robot.wait(200);
         return plugin->text("Dry Level");
     };
@@ -400,7 +400,7 @@ TEST_P(ShippedEditor, ControllersAreLearnedClearedSavedAndReverted) {
     robot.click(dryLevelKnob);
     const std::string quietest = turnController(0);
     EXPECT_NE(quietest, loudest);
-    EXPECT_EQ(session.takeEdits(), "perform Dry Level");
+    EXPECT_EQ(editor.takeEdits(), "perform Dry Level");
     robot.click(midiLearnButton);
     EXPECT_EQ(turnController(127), loudest);
 
@@ -414,8 +414,8 @@ TEST_P(ShippedEditor, ControllersAreLearnedClearedSavedAndReverted) {
 TEST_P(ShippedEditor, TwoOpenEditorsKeepToTheirOwnInstances) {
     const auto first = create();
     const auto second = create();
-    Session one(*first);
-    Session other(*second);
+    PlayingEditor one(*first);
+    PlayingEditor other(*second);
     const host::Picture untouched = other.pixelsAround(inputLevelKnob, 20);
     const std::string level = second->text("Input Level");
 
