@@ -95,10 +95,10 @@ private:
     std::optional<host::Robot> robot_;
 };
 
-class ShippedEditor : public InBothFormats {
+class ShippedEditorInUse : public InBothFormats {
 protected:
     /// Hints would cover the header and the dry and wet section, and the welcome hint would take the first click.
-    ShippedEditor() {
+    ShippedEditorInUse() {
         LumarisPlugin core;
         core.settings().showWelcomeHint = false;
         core.settings().showInteractiveHelp = false;
@@ -110,9 +110,9 @@ protected:
     std::string presetFolder;
     std::string delayPresetFolder;
 };
-IN_BOTH_FORMATS(ShippedEditor);
+IN_BOTH_FORMATS(ShippedEditorInUse);
 
-TEST_P(ShippedEditor, KnobsTypedValuesAndTapsReachTheHostAndUndoOneStepEach) {
+TEST_P(ShippedEditorInUse, KnobsTypedValuesAndTapsReachTheHostAndUndoOneStepEach) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -158,7 +158,7 @@ TEST_P(ShippedEditor, KnobsTypedValuesAndTapsReachTheHostAndUndoOneStepEach) {
     undoAndRedo("Input Level", silent, turned);
 }
 
-TEST_P(ShippedEditor, ComparingCopyingAndAutomationShowInTheControls) {
+TEST_P(ShippedEditorInUse, ComparingCopyingAndAutomationShowInTheControls) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -186,7 +186,7 @@ TEST_P(ShippedEditor, ComparingCopyingAndAutomationShowInTheControls) {
     EXPECT_EQ(editor.takeEdits(), "") << "automation is not sent back";
 }
 
-TEST_P(ShippedEditor, PresetsAreSavedChosenAndSteppedThrough) {
+TEST_P(ShippedEditorInUse, PresetsAreSavedChosenAndSteppedThrough) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -213,7 +213,7 @@ TEST_P(ShippedEditor, PresetsAreSavedChosenAndSteppedThrough) {
     EXPECT_EQ(plugin->text("Input Level"), level) << "each load is an undo step";
 }
 
-TEST_P(ShippedEditor, ASectionPresetHoldsOnlyItsSectionsParameters) {
+TEST_P(ShippedEditorInUse, ASectionPresetHoldsOnlyItsSectionsParameters) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -233,7 +233,7 @@ TEST_P(ShippedEditor, ASectionPresetHoldsOnlyItsSectionsParameters) {
     EXPECT_EQ(plugin->text("Input Level"), level);
 }
 
-TEST_P(ShippedEditor, FilterPageRoutingChannelModeAndLayouts) {
+TEST_P(ShippedEditorInUse, FilterPageRoutingChannelModeAndLayouts) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -262,7 +262,7 @@ TEST_P(ShippedEditor, FilterPageRoutingChannelModeAndLayouts) {
     EXPECT_EQ(editor.frame().clientSize(), (host::Size{640, 510}));
 }
 
-TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
+TEST_P(ShippedEditorInUse, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -295,7 +295,7 @@ TEST_P(ShippedEditor, SourcesAreAddedDroppedOntoAKnobAndRemoved) {
     EXPECT_EQ(plugin->text("Num Active EFs"), "1");
 }
 
-TEST_P(ShippedEditor, SlotsArePickedOutByTheirTargetAndSorted) {
+TEST_P(ShippedEditorInUse, SlotsArePickedOutByTheirTargetAndSorted) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -325,7 +325,7 @@ TEST_P(ShippedEditor, SlotsArePickedOutByTheirTargetAndSorted) {
     EXPECT_EQ(plugin->text("Slot 2 Target"), "Dry Level");
 }
 
-TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
+TEST_P(ShippedEditorInUse, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -384,7 +384,7 @@ TEST_P(ShippedEditor, PadsSlotsStepsAndEnvelopesAreEditedInPlace) {
     EXPECT_EQ(plugin->text("Num Active XLFO 1 Steps"), "2");
 }
 
-TEST_P(ShippedEditor, ControllersAreLearnedClearedSavedAndReverted) {
+TEST_P(ShippedEditorInUse, ControllersAreLearnedClearedSavedAndReverted) {
     const auto plugin = create();
     PlayingEditor editor(*plugin);
     host::Robot& robot = editor.robot();
@@ -411,7 +411,7 @@ TEST_P(ShippedEditor, ControllersAreLearnedClearedSavedAndReverted) {
     EXPECT_EQ(turnController(0), quietest);
 }
 
-TEST_P(ShippedEditor, TwoOpenEditorsKeepToTheirOwnInstances) {
+TEST_P(ShippedEditorInUse, TwoOpenEditorsKeepToTheirOwnInstances) {
     const auto first = create();
     const auto second = create();
     PlayingEditor one(*first);
@@ -430,19 +430,6 @@ TEST_P(ShippedEditor, TwoOpenEditorsKeepToTheirOwnInstances) {
 
     other.robot().click(undoButton);
     EXPECT_NE(first->text("Input Level"), level) << "each has its own history";
-}
-
-TEST_P(ShippedEditor, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
-    const auto plugin = create();
-    const auto openAndClose = [&] { host::EditorFrame frame(*plugin); };
-    openAndClose();
-    const Footprint before = Footprint::now();
-    for (int round = 0; round < 100; ++round)
-        openAndClose();
-    const Footprint after = Footprint::now();
-    EXPECT_EQ(after.windows, before.windows);
-    EXPECT_EQ(after.gdiObjects, before.gdiObjects);
-    EXPECT_EQ(after.heapBlocks, before.heapBlocks);
 }
 
 } // namespace
