@@ -257,8 +257,10 @@ float ModulationSources::displayValue(int sourceIndex) const noexcept {
         return followers_[follower]->follower.displayValue();
     if (const int envelope = sourceIndex - source::envelopeGenerator(0); envelope >= 0)
         return envelopes_[envelope]->generator.displayValue();
-    if (const int oscillator = sourceIndex - source::xlfo(0); oscillator >= 0)
-        return unipolar(oscillators_[oscillator]->xlfo.displayValue());
+    if (const int oscillator = sourceIndex - source::xlfo(0); oscillator >= 0) {
+        const XLFO::LatestOutput output = oscillators_[oscillator]->xlfo.latestOutput();
+        return unipolar(output.audioRate ? output.maxStepValue : output.firstSample);
+    }
 
     const int xy = sourceIndex / source::perXyController;
     const XYParameterSet& set = parameters_.xyControllers[xy];

@@ -19,6 +19,9 @@ struct Block {
     const float* samples = nullptr;
     /// Every sample equals the first, so a reader may use that one alone. The block is filled all the same.
     bool constant = false;
+    /// Changes too fast for a display to follow, so a display shows a summary of the source instead of a sample.
+    /// Nothing in the graph reads it: constancy is told by `constant` alone.
+    bool audioRate = false;
 
     float operator[](int index) const noexcept { return samples[index]; }
 
@@ -29,7 +32,7 @@ struct Block {
     }
 
     /// The same samples without the promise that they are constant.
-    Block varying() const noexcept { return {samples, false}; }
+    Block varying() const noexcept { return {samples, false, audioRate}; }
 };
 
 /// Zero-filled storage for one block, aligned to 16 bytes and padded to whole groups of four.

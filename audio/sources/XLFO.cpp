@@ -112,9 +112,14 @@ wave::Block XLFO::produce(wave::Buffer&, int samples, wave::Mode) noexcept {
         from = to;
     }
 
-    const bool tooFastToSee = static_cast<float>(activeSteps()) * rates[0] * 0.5f > fastestVisibleRateHz;
-    displayValue_.store(tooFastToSee ? maxStepValue() : signal_[0], std::memory_order_relaxed);
-    return signal_.block();
+    const wave::Block output{.samples = signal_.data(),
+                             .constant = false,
+                             .audioRate = static_cast<float>(activeSteps()) * rates[0] * 0.5f > fastestVisibleRateHz};
+    latestFirstSample_.store(output[0], std::memory_order_relaxed);
+    latestAudioRate_.store(output.audioRate, std::memory_order_relaxed);
+    if (output.audioRate)
+        latestMaxStepValue_.store(maxStepValue(), std::memory_order_relaxed);
+    return output;
 }
 
 /// Renders at least one sample, and goes on until the block or the present stretch ends. Returns where it stopped.

@@ -71,8 +71,22 @@ public:
 
     /// The largest fixed value among the steps in use.
     float maxStepValue() const noexcept;
-    /// The latest output, or maxStepValue while that changes too fast to be seen. Any thread.
-    float displayValue() const noexcept { return displayValue_.load(std::memory_order_relaxed); }
+
+    /// What a display needs of the latest output, which itself belongs to the audio thread. The fields are each the
+    /// latest, but may be a block apart.
+    struct LatestOutput {
+        float firstSample;
+        /// The output's flag: its steps change too fast to be seen.
+        bool audioRate;
+        /// As maxStepValue() gave it in the latest block that was audio rate.
+        float maxStepValue;
+    };
+    /// Any thread.
+    LatestOutput latestOutput() const noexcept {
+        return {.firstSample = latestFirstSample_.load(std::memory_order_relaxed),
+                .audioRate = latestAudioRate_.load(std::memory_order_relaxed),
+                .maxStepValue = latestMaxStepValue_.load(std::memory_order_relaxed)};
+    }
 
     /// The output at a position from 0 to 1 within a step. Any thread.
     static float glideValue(float value, float differenceToNext, float glideShare, GlideCurve curve,
@@ -129,7 +143,9 @@ private:
     bool inSecondHalf_ = false;
     bool reportsSecondHalf_ = false;
     std::int64_t samplesInHalf_ = 0;
-    std::atomic<float> displayValue_ = 0.0f;
+    std::atomic<float> latestFirstSample_ = 0.0f;
+    std::atomic<bool> latestAudioRate_ = false;
+    std::atomic<float> latestMaxStepValue_ = 0.0f;
 };
 
 } // namespace lumaris

@@ -99,7 +99,36 @@ TEST_F(StepOscillator, AFastOneAlwaysGlidesAndShowsItsHighestStep) {
     freeRate.setTarget(5000, 0.0f);
     const Samples triangle{-1, -0.75f, -0.5f, -0.25f, 0, 0.25f, 0.5f, 0.75f, 1, 0.75f};
     EXPECT_LT(largestDifference(record(xlfo, 10), triangle), 1e-5f);
-    EXPECT_EQ(xlfo.displayValue(), 1.0f);
+    EXPECT_TRUE(xlfo.currentOutput().audioRate);
+    EXPECT_EQ(xlfo.latestOutput().maxStepValue, 1.0f);
+}
+
+TEST_F(StepOscillator, ADisplayShowsTheHighestStepOfAFastOneAndTheCurrentValueOfASlowOne) {
+    // Each case ends on a block that starts halfway through the cycle.
+    const struct {
+        std::vector<float> steps;
+        float rateHz;
+        bool audioRate;
+        float shown;
+    } cases[] = {
+        {{-1, 1, 0.25f, -0.5f}, 1, false, 0.25f}, {{-1, 1, 0.25f, -0.5f}, 5, false, 0.25f},
+        {{-1, 1, 0.25f, -0.5f}, 6, true, 1},      {{-1, -0.5f}, 6, false, -1},
+        {{-1, -0.5f}, 11, true, -0.5f},
+    };
+    for (const auto& c : cases) {
+        setSteps(c.steps);
+        freeRate.setTarget(c.rateHz, 0.0f);
+        xlfo.retrigger();
+        record(xlfo, 640, 128);
+
+        const wave::Block output = xlfo.currentOutput();
+        const XLFO::LatestOutput latest = xlfo.latestOutput();
+        EXPECT_EQ(output.audioRate, c.audioRate) << c.rateHz;
+        EXPECT_FALSE(output.constant);
+        EXPECT_EQ(latest.audioRate, c.audioRate) << c.rateHz;
+        EXPECT_EQ(latest.firstSample, output[0]);
+        EXPECT_EQ(c.audioRate ? latest.maxStepValue : latest.firstSample, c.shown) << c.rateHz;
+    }
 }
 
 TEST_F(StepOscillator, SnapRoundsToSemitones) {
