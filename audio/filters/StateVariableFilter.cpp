@@ -11,22 +11,32 @@ constexpr float highestMutedResonance = 0.9f;
 /// The further stages add a little resonance of their own, so much per unit of peak.
 constexpr std::array<float, SvfCascade::maximumStages - 1> furtherStageResonance{0.105f, 0.07f, 0.035f};
 
-double frequencyCoefficient(double octavesAboveSampleRate) {
-    constexpr double oversampledAngle = std::numbers::pi / 3.0;
-    // The argument is taken in single precision, as the filter computes it.
-    const double shareOfRate = std::min(std::exp2(double{static_cast<float>(octavesAboveSampleRate)}), 1.0);
-    return std::min(2.0 * std::sin(shareOfRate * oversampledAngle), 0.95);
-}
-
-double dampingForResonance(double resonance) {
-    return 2.0 * (1.0 - std::sqrt(std::sqrt(resonance)));
-}
-
-double highestStableDamping(double f) {
-    return f <= 0.01 ? 2.0 : std::min(2.0 / f - f, 2.0);
-}
-
 } // namespace
+
+/// The frequency coefficient, from the cut-off in octaves relative to the sample rate.
+struct StateVariableFilter::FreqFunction {
+    double operator()(double octavesAboveSampleRate) const {
+        constexpr double oversampledAngle = std::numbers::pi / 3.0;
+        // The argument is taken in single precision, as the filter computes it.
+        const double shareOfRate = std::min(std::exp2(double{static_cast<float>(octavesAboveSampleRate)}), 1.0);
+        return std::min(2.0 * std::sin(shareOfRate * oversampledAngle), 0.95);
+    }
+};
+
+struct StateVariableFilter::DampFunction {
+    double operator()(double resonance) const { return 2.0 * (1.0 - std::sqrt(std::sqrt(resonance))); }
+};
+
+/// The highest damping at which the filter is stable with the frequency coefficient f.
+struct StateVariableFilter::DampLimitFunction {
+    double operator()(double f) const { return f <= 0.01 ? 2.0 : std::min(2.0 / f - f, 2.0); }
+};
+
+struct StateVariableFilter::ClipTable::ClipFunction {
+    double operator()(double x) const { return x >= 0.0 ? std::atan(shape * x) / shape : std::atan(x); }
+
+    double shape;
+};
 
 struct StateVariableFilter::Tables {
     static const Tables& shared() {
@@ -35,14 +45,13 @@ struct StateVariableFilter::Tables {
     }
 
     const ClipTable clip{1.0f};
-    const FunctionTable frequency{8192, frequencyCoefficient, -30.0f, 20.0f};
-    const FunctionTable damping{4096, dampingForResonance, 0.0f, 5.0f};
-    const FunctionTable dampingLimit{8192, highestStableDamping, 0.0f, 1.0f};
+    const FunctionTable frequency{8192, FreqFunction{}, -30.0f, 20.0f};
+    const FunctionTable damping{4096, DampFunction{}, 0.0f, 5.0f};
+    const FunctionTable dampingLimit{8192, DampLimitFunction{}, 0.0f, 1.0f};
 };
 
 StateVariableFilter::ClipTable::ClipTable(float shape)
-    : FunctionTable(
-          8192, [shape](double x) { return x >= 0.0 ? std::atan(shape * x) / shape : std::atan(x); }, -40.0f, 40.0f) {}
+    : FunctionTable(8192, ClipFunction{.shape = shape}, -40.0f, 40.0f) {}
 
 StateVariableFilter::StateVariableFilter(wave::Environment& environment)
     : StateVariableFilter(environment, Tables::shared().clip) {}

@@ -13,6 +13,9 @@ public:
     class ClipTable : public FunctionTable {
     public:
         explicit ClipTable(float shape);
+
+    private:
+        struct ClipFunction;
     };
 
     struct Character {
@@ -43,6 +46,10 @@ protected:
     virtual float inputGain() const noexcept { return 1.0f; }
 
 private:
+    // The curves that the shared tables sample.
+    struct FreqFunction;
+    struct DampFunction;
+    struct DampLimitFunction;
     struct Tables;
 
     void processLanes(const Lanes& lanes, std::span<Float4> frames) noexcept override;

@@ -37,8 +37,15 @@ int take(int& available, int wanted) noexcept {
 
 } // namespace
 
-EnvelopeGenerator::CurveTable::CurveTable()
-    : CurveTable([](double x) { return x; }, [](double x) { return 1.0 - x; }) {}
+struct EnvelopeGenerator::DefaultUpCurve {
+    double operator()(double x) const { return x; }
+};
+
+struct EnvelopeGenerator::DefaultDownCurve {
+    double operator()(double x) const { return 1.0 - x; }
+};
+
+EnvelopeGenerator::CurveTable::CurveTable() : CurveTable(DefaultUpCurve{}, DefaultDownCurve{}) {}
 
 EnvelopeGenerator::CurveTable::CurveTable(const FunctionTableFunction& risingCurve,
                                           const FunctionTableFunction& fallingCurve)

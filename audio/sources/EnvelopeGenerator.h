@@ -65,6 +65,10 @@ public:
     void reset() noexcept override;
 
 private:
+    // The straight lines of the default curve table.
+    struct DefaultUpCurve;
+    struct DefaultDownCurve;
+
     enum class State { idle, running, justFinished };
 
     template <typename T>

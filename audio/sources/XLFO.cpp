@@ -187,16 +187,20 @@ int XLFO::activeSteps() const noexcept {
 
 void XLFO::updateStepTimes() noexcept {
     const int count = activeSteps();
+    for (int i = 0; i < count; ++i)
+        steps[i].updateTiming(i, count, balanceInEffect_, i == 0 ? 0.0 : steps[i - 1].end_);
+}
+
+void XLFO::Step::updateTiming(int index, int count, double balance, double previousEnd) noexcept {
     const double middle = count / 2.0;
-    const double split = balanceInEffect_;
-    double start = 0.0;
-    for (int i = 0; i < count; ++i) {
-        const double stepsDone = i + 1;
-        const double end =
-            stepsDone < middle ? split * stepsDone / middle : split + (1.0 - split) * (stepsDone - middle) / middle;
-        steps[i].start_ = std::exchange(start, end);
-        steps[i].end_ = i + 1 < count ? end : 1.0;
-    }
+    const double stepsDone = index + 1;
+    start_ = previousEnd;
+    if (index + 1 >= count)
+        end_ = 1.0;
+    else if (stepsDone < middle)
+        end_ = balance * stepsDone / middle;
+    else
+        end_ = balance + (1.0 - balance) * (stepsDone - middle) / middle;
 }
 
 void XLFO::keepPlaceInHalf() noexcept {

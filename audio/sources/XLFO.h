@@ -33,6 +33,9 @@ public:
         friend class XLFO;
 
         void propertyChanged(const void* /*property*/) override { valid_ = false; }
+        /// Places the step, the index'th of count, from where the one before it ends. The first half of the steps
+        /// shares the balance of the cycle, the second half the rest.
+        void updateTiming(int index, int count, double balance, double previousEnd) noexcept;
 
         float current_ = 0.0f;
         bool valid_ = false;
