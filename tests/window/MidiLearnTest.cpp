@@ -224,7 +224,7 @@ TEST_F(MidiLearn, SourcesCanBeScrolledToAndTheClearButtonLeavesWithItsTarget) {
 }
 
 TEST_F(MidiLearn, TheWideLayoutHasRoomForTheLongText) {
-    window().selectLayout(InterfaceLayout::wide);
+    window().layoutSelected(InterfaceLayout::wide);
     toggleLearning();
     click(controlOf(feedback));
     EXPECT_EQ(barText(), "Move a slider/knob on your MIDI controller to associate it to: Delay 1 Feedback");

@@ -19,7 +19,7 @@ constexpr char cannotResizeText[] =
 GenericPluginInterface::GenericPluginInterface(std::unique_ptr<gui::UserInterface> ui, GenericPlugin& core,
                                                InterfaceListener* host, std::string backgroundImageName)
     : ui_(std::move(ui)), core_(core), host_(host), backgroundImageName_(std::move(backgroundImageName)),
-      chains_(core.getParameterCount()) {
+      editChain_(core.getParameterCount()) {
     gui::PNGFiler::setGammaFactor(imageGammaFactor);
     ui_->setBackground(backgroundImageName_);
     styles_ = std::make_unique<Styles>();
@@ -84,13 +84,13 @@ void GenericPluginInterface::unbindControl(const AbstractPluginParameter& parame
     const int index = parameter.getIndex();
     if (controlOf(index) == &control)
         bindings_.remove(index);
-    chains_.remove(index);
+    editChain_.remove(index);
     requestOverlayRefresh();
 }
 
 void GenericPluginInterface::linkParameter(const AbstractPluginParameter& parameter, const gui::ValueControl& control) {
     if (control.parameterIndex >= 0)
-        chains_.insertAfter(control.parameterIndex, parameter.getIndex());
+        editChain_.insertAfter(control.parameterIndex, parameter.getIndex());
 }
 
 void GenericPluginInterface::linkControls(const AbstractPluginParameter& a, const AbstractPluginParameter& b) const {
@@ -120,7 +120,7 @@ void GenericPluginInterface::controlEdited(const gui::ValueControl& control, con
     const float value = parameter.denormalize(control.getNormalizedValue());
     core_.currentPreset().setModified();
     editParameterChain(kind, index, value);
-    valueDisplay_.parameterEdited(index, value);
+    valueDisplay_.showParameterValueOf(index, value);
     if (midiLearn)
         core_.eventReceiver().setMidiLearnParameter(index);
 }
@@ -138,14 +138,14 @@ void GenericPluginInterface::editParameter(gui::EditKind kind, int index, float 
 }
 
 void GenericPluginInterface::editParameterChain(gui::EditKind kind, int index, float value) {
-    for (const int member : chains_.membersFrom(index))
+    for (const int member : editChain_.membersFrom(index))
         editParameter(kind, member, value);
 }
 
 void GenericPluginInterface::commitEdit() {
     hostEdits_.pushUndoState();
     core_.compareStates().markChanged();
-    headerButtons_.update();
+    headerButtons_.updateHeaderButtons();
 }
 
 void GenericPluginInterface::closeDialog(gui::Control& dialog) {

@@ -143,7 +143,7 @@ private:
     gui::Animator animator_{*ui_};
 
     HostEdits hostEdits_{core_, *ui_, host_};
-    EditChains chains_;
+    EditChains editChain_;
     ParameterBindings bindings_{*this};
     ValueDisplay valueDisplay_{*this};
     HelpHints hints_{*this};

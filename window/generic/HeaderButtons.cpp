@@ -7,9 +7,9 @@
 
 namespace lumaris {
 
-void HeaderButtons::setButton(HeaderButton role, gui::Button& button) {
+void HeaderButtons::setHeaderButton(HeaderButton role, gui::Button& button) {
     buttons_[static_cast<std::size_t>(role)] = &button;
-    button.clickEvent.add([this, role] { clicked(role); });
+    button.clickEvent.add([this, role] { headerButtonClicked(role); });
 
     switch (role) {
     case HeaderButton::presetName:
@@ -23,11 +23,11 @@ void HeaderButtons::setButton(HeaderButton role, gui::Button& button) {
         break;
     case HeaderButton::midiMenu: button.popupMenu = &window_.midiMenu().popup(); break;
     case HeaderButton::options: button.caption().text = "Options"; break;
-    default: update();
+    default: updateHeaderButtons();
     }
 }
 
-void HeaderButtons::update() {
+void HeaderButtons::updateHeaderButtons() {
     GenericPlugin& core = window_.core();
     setAvailable(HeaderButton::undo, core.undoHistory().canUndo());
     setAvailable(HeaderButton::redo, core.undoHistory().canRedo());
@@ -44,11 +44,11 @@ void HeaderButtons::updatePresetDisplay() {
     }
 }
 
-void HeaderButtons::clicked(HeaderButton role) {
+void HeaderButtons::headerButtonClicked(HeaderButton role) {
     const gui::Weak window(&window_);
     carryOut(role);
     if (window)
-        update();
+        updateHeaderButtons();
 }
 
 void HeaderButtons::carryOut(HeaderButton role) {

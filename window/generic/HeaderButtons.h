@@ -29,17 +29,17 @@ class HeaderButtons {
 public:
     explicit HeaderButtons(GenericPluginInterface& window) : window_(window) {}
 
-    void setButton(HeaderButton role, gui::Button& button);
+    void setHeaderButton(HeaderButton role, gui::Button& button);
     /// Null if the window has none.
     gui::Button* button(HeaderButton role) const { return buttons_[static_cast<std::size_t>(role)]; }
 
     /// Follows the undo history and the A/B comparison.
-    void update();
+    void updateHeaderButtons();
     /// Follows the name of the current preset, which is dimmed once the sound has been edited.
     void updatePresetDisplay();
 
 private:
-    void clicked(HeaderButton role);
+    void headerButtonClicked(HeaderButton role);
     void carryOut(HeaderButton role);
     void setAvailable(HeaderButton role, bool available);
 

@@ -19,8 +19,8 @@ constexpr int neverHit = gui::fullAlpha;
 
 void HelpHints::setDisplay(gui::ImageLabel& display) {
     display_ = &display;
-    display.clickEvent.add([this] { close(); });
-    close();
+    display.clickEvent.add([this] { closeHint(); });
+    closeHint();
 }
 
 void HelpHints::showHint(const std::string& text) {
@@ -29,7 +29,7 @@ void HelpHints::showHint(const std::string& text) {
 
 void HelpHints::showMessage(const std::string& text) {
     if (show(text, true))
-        pin();
+        pinHint();
 }
 
 void HelpHints::showWelcomeHintIfDue() {
@@ -39,7 +39,7 @@ void HelpHints::showWelcomeHintIfDue() {
     settings.showWelcomeHint = false;
     if (window_.ui().hintsEnabled)
         window_.ui().setHint(welcomeText);
-    pin();
+    pinHint();
 }
 
 bool HelpHints::show(const std::string& text, bool wanted) {
@@ -56,12 +56,12 @@ bool HelpHints::show(const std::string& text, bool wanted) {
     return display_->visible;
 }
 
-void HelpHints::pin() {
+void HelpHints::pinHint() {
     display_->hitThreshold = gui::Control::defaultHitThreshold;
     window_.ui().hintsEnabled = false;
 }
 
-void HelpHints::close() {
+void HelpHints::closeHint() {
     show({}, false);
     window_.ui().setHint({});
 }

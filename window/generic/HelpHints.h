@@ -26,8 +26,8 @@ public:
 
 private:
     bool show(const std::string& text, bool wanted);
-    void pin();
-    void close();
+    void pinHint();
+    void closeHint();
 
     GenericPluginInterface& window_;
     gui::Weak<gui::ImageLabel> display_;

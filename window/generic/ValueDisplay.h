@@ -25,18 +25,21 @@ public:
     void attach(gui::ValueControl& control);
 
     /// Keeps up with an edit, which the core may not have seen yet.
-    void parameterEdited(int index, float value);
+    void showParameterValueOf(int index, float value);
 
 private:
     void componentDeleted(gui::Component& component) override;
 
-    void showFor(const gui::ValueControl& control);
-    void place(float value);
-    void hide();
+    void showValueDisplay(const gui::ValueControl& control);
+    void placeValueDisplay(float value);
+    void hideValueDisplay();
 
-    void beginTextEdit();
-    void textEntered();
-    void textClosed();
+    void beginValueTextEdit();
+    void valueTextEntered();
+    /// Shows the value that was typed beside the control, if it is still there.
+    void valueEntered(float value);
+    void valueTextClosed();
+    void valueDisplayTimeout();
 
     GenericPluginInterface& window_;
     gui::Weak<gui::CaptionLabel> label_;

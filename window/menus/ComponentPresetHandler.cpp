@@ -15,9 +15,9 @@ bool ComponentPresetHandler::loadDefaultPreset() {
     return preset && loadPreset(*preset);
 }
 
-void ComponentPresetHandler::fill(gui::Menu& menu) {
+void ComponentPresetHandler::fillMenu(gui::Menu& menu) {
     manager().rescan();
-    addPresets(menu, manager().tree()->root, {});
+    buildPresetSubmenu(menu, manager().tree()->root, {});
     menu.addSeparator();
     addSaveAsItem(menu);
 }

@@ -16,7 +16,7 @@ public:
     bool loadDefaultPreset();
 
 private:
-    void fill(gui::Menu& menu) override;
+    void fillMenu(gui::Menu& menu) override;
     bool read(const Preset& preset) override;
     bool write(const Preset& preset) override;
 

@@ -6,7 +6,7 @@
 
 namespace lumaris {
 
-void HelpMenu::fill(gui::Menu& menu) {
+void HelpMenu::fillMenu(gui::Menu& menu) {
     PluginSettings& settings = window().core().settings();
 
     menu.addItem("Help Topics", [this] { openHelpFile(); });

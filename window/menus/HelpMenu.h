@@ -10,7 +10,7 @@ public:
     using WindowMenu::WindowMenu;
 
 private:
-    void fill(gui::Menu& menu) override;
+    void fillMenu(gui::Menu& menu) override;
     void openHelpFile();
 };
 

@@ -8,7 +8,7 @@
 
 namespace lumaris {
 
-void MidiMenu::fill(gui::Menu& menu) {
+void MidiMenu::fillMenu(gui::Menu& menu) {
     PluginGlobals& globals = window().core().globals();
 
     addReceiveItem(menu);

@@ -12,7 +12,7 @@ public:
     using WindowMenu::WindowMenu;
 
 private:
-    void fill(gui::Menu& menu) override;
+    void fillMenu(gui::Menu& menu) override;
 
     void addReceiveItem(gui::Menu& menu);
     void fillClearMenu(gui::MenuItem& submenu);

@@ -27,28 +27,28 @@ bool PresetFileMenu::loadPreset(const Preset& preset) {
     return true;
 }
 
-void PresetFileMenu::addPresets(gui::Menu& menu, const PresetFolder& folder, const Listing& listing) {
+void PresetFileMenu::buildPresetSubmenu(gui::Menu& menu, const PresetFolder& folder, const Listing& listing) {
     if (folder.isEmpty())
         menu.addItem("(No Presets)").enabled = false;
     for (const PresetFolder& subfolder : folder.subfolders)
         addSubmenu(menu, subfolder, listing);
     for (const Preset& preset : folder.presets) {
         const std::string& caption = listing.showNumbers ? preset.label : preset.name;
-        menu.addItem(caption, [this, preset] { loadPreset(preset); }).checked = preset.path == listing.checkedPath;
+        menu.addItem(caption, [this, preset] { loadPreset(preset); }).checked = preset.path == listing.currentPath;
     }
 }
 
 void PresetFileMenu::addSubmenu(gui::Menu& menu, const PresetFolder& folder, const Listing& listing) {
     gui::MenuItem& submenu = menu.addItem(folder.name);
-    submenu.checked = listing.checkedPath.starts_with(folder.path);
-    addPresets(submenu, folder, listing);
+    submenu.checked = listing.currentPath.starts_with(folder.path);
+    buildPresetSubmenu(submenu, folder, listing);
 }
 
 void PresetFileMenu::addSaveAsItem(gui::Menu& menu) {
-    menu.addItem("Save As...", [this] { saveAs(); });
+    menu.addItem("Save As...", [this] { savePresetAs(); });
 }
 
-void PresetFileMenu::saveAs() {
+void PresetFileMenu::savePresetAs() {
     const std::string pattern = "*" + manager_.getExtension();
     const std::unique_ptr<gui::OpenSaveDialog> dialog = window().ui().createSaveDialog();
     dialog->initialFolder = manager_.rootPath();

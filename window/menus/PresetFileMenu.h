@@ -25,16 +25,16 @@ protected:
 
     struct Listing {
         bool showNumbers = false;
-        std::string checkedPath;
+        std::string currentPath;
     };
 
     PresetManager& manager() const { return manager_; }
 
-    void addPresets(gui::Menu& menu, const PresetFolder& folder, const Listing& listing);
+    void buildPresetSubmenu(gui::Menu& menu, const PresetFolder& folder, const Listing& listing);
     void addSubmenu(gui::Menu& menu, const PresetFolder& folder, const Listing& listing);
     void addSaveAsItem(gui::Menu& menu);
 
-    void saveAs();
+    void savePresetAs();
     void reportUnlessSaved(bool saved);
 
     /// If one of these fails, nothing has changed.

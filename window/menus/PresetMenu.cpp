@@ -35,12 +35,12 @@ void PresetMenu::loadNext() {
         loadPreset(*preset);
 }
 
-void PresetMenu::fill(gui::Menu& menu) {
+void PresetMenu::fillMenu(gui::Menu& menu) {
     const GenericPlugin& core = window().core();
     const std::shared_ptr<const PresetTree> tree = manager().tree();
     const Listing listing{core.settings().viewProgramNumbers, core.currentPreset().path()};
 
-    addPresets(menu, tree->root, listing);
+    buildPresetSubmenu(menu, tree->root, listing);
     menu.addSeparator();
     for (const PresetFolder& folder : tree->extraFolders)
         addSubmenu(menu, folder, listing);
@@ -76,7 +76,7 @@ void PresetMenu::savePreset() {
     if (current.name.empty())
         return;
     if (current.path.empty())
-        saveAs();
+        savePresetAs();
     else
         reportUnlessSaved(write(Preset(current.path)));
 }

@@ -14,7 +14,7 @@ public:
     void loadNext();
 
 private:
-    void fill(gui::Menu& menu) override;
+    void fillMenu(gui::Menu& menu) override;
     bool read(const Preset& preset) override;
     bool write(const Preset& preset) override;
 

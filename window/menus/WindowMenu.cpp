@@ -7,7 +7,7 @@ namespace lumaris {
 WindowMenu::WindowMenu(GenericPluginInterface& window) : window_(window), popup_(window.ui().createPopupMenu()) {
     popup_->openingEvent.add([this] {
         popup_->deleteItems();
-        fill(*popup_);
+        fillMenu(*popup_);
     });
 }
 

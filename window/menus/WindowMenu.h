@@ -23,7 +23,7 @@ protected:
     GenericPluginInterface& window() const { return window_; }
 
     /// Adds the items to the empty menu.
-    virtual void fill(gui::Menu& menu) = 0;
+    virtual void fillMenu(gui::Menu& menu) = 0;
 
 private:
     GenericPluginInterface& window_;

@@ -44,7 +44,7 @@ void makeIconButton(gui::Button& button, std::string_view icon, const char* hint
 
 FooterBar::FooterBar(LumarisInterface& window) : window_(window), factory_(window, window.root(), footerOrigin) {}
 
-void FooterBar::place(InterfaceLayout layout) {
+void FooterBar::placeFooterControls(InterfaceLayout layout) {
     const int extraGap = layout == InterfaceLayout::wide ? 65 : 0;
     channelMode_.setLeft(264 + extraGap);
     channelModeLabel_.setLeft(channelMode_.left() - channelModeLabel_.width());
@@ -70,11 +70,11 @@ gui::Light& FooterBar::addMidiControls() {
     learn.toggle = true;
     learn.iconFillMode = true;
     learn.hint = midiLearnHint;
-    window_.headerButtons().setButton(HeaderButton::midiLearn, learn);
+    window_.headerButtons().setHeaderButton(HeaderButton::midiLearn, learn);
 
     gui::Button& menu = factory_.addButton(learn.right(), 0, ButtonStyle::bar);
     makeIconButton(menu, "IconMenu.png", midiMenuHint);
-    window_.headerButtons().setButton(HeaderButton::midiMenu, menu);
+    window_.headerButtons().setHeaderButton(HeaderButton::midiMenu, menu);
     return light;
 }
 
@@ -127,7 +127,7 @@ gui::SelectButton& FooterBar::addLayoutSelector() {
     button.addItem({}, "Wide");
     button.value = static_cast<int>(window_.plugin().interfaceLayout());
     button.valueChangedEvent.add(
-        [this, &button] { window_.selectLayout(static_cast<InterfaceLayout>(button.value.get())); });
+        [this, &button] { window_.layoutSelected(static_cast<InterfaceLayout>(button.value.get())); });
     return button;
 }
 

@@ -14,7 +14,7 @@ class FooterBar {
 public:
     explicit FooterBar(LumarisInterface& window);
 
-    void place(InterfaceLayout layout);
+    void placeFooterControls(InterfaceLayout layout);
     /// Lets the colours of the captions follow their parameters.
     void updateCaptions();
     void flashMidiLight() { midiLight_.flash(); }

@@ -69,7 +69,7 @@ void buildHeader(GenericPluginInterface& window) {
         button.setIcon(gui::Button::Icon::off, entry.icon);
         button.iconAlignment = gui::Alignment::centre;
         button.hint = entry.hint;
-        window.headerButtons().setButton(entry.role, button);
+        window.headerButtons().setHeaderButton(entry.role, button);
     }
 }
 

@@ -44,11 +44,27 @@ LumarisInterface::~LumarisInterface() {
 
 void LumarisInterface::build() {
     buildHeader(*this);
-    modulationArea_ = std::make_unique<ModulationArea>(*this);
-    delayDisplay_ = std::make_unique<DelayDisplay>(*this);
-    ControlFactory(*this, root()).addImage(0, 34, "LogoBottom.png");
-    footer_ = std::make_unique<FooterBar>(*this);
+    buildModulationArea();
+    buildComponentDisplay();
+    buildLogo();
+    buildFooter();
     buildHintArea();
+}
+
+void LumarisInterface::buildModulationArea() {
+    modulationArea_ = std::make_unique<ModulationArea>(*this);
+}
+
+void LumarisInterface::buildComponentDisplay() {
+    delayDisplay_ = std::make_unique<DelayDisplay>(*this);
+}
+
+void LumarisInterface::buildLogo() {
+    ControlFactory(*this, root()).addImage(0, 34, "LogoBottom.png");
+}
+
+void LumarisInterface::buildFooter() {
+    footer_ = std::make_unique<FooterBar>(*this);
 }
 
 void LumarisInterface::buildHintArea() {
@@ -65,7 +81,7 @@ void LumarisInterface::buildHintArea() {
     hintDisplay_ = &hintLabel;
 }
 
-void LumarisInterface::selectLayout(InterfaceLayout layout) {
+void LumarisInterface::layoutSelected(InterfaceLayout layout) {
     plugin_.setInterfaceLayout(layout);
     if (resizeInterface())
         applyLayout();
@@ -76,7 +92,7 @@ void LumarisInterface::applyLayout() {
     placeHeaderButtons(*this, layout);
     delayDisplay_->fitToWindow();
     modulationArea_->fitToWindow();
-    footer_->place(layout);
+    footer_->placeFooterControls(layout);
     hintDisplay_->setLeft(hintLeft(layout));
 }
 

@@ -25,11 +25,15 @@ public:
     DelayDisplay& delayDisplay() const { return *delayDisplay_; }
 
     /// Stores the layout, and changes to it if the host can resize the window.
-    void selectLayout(InterfaceLayout layout);
+    void layoutSelected(InterfaceLayout layout);
     void showAbout() override;
 
 private:
     void build();
+    void buildModulationArea();
+    void buildComponentDisplay();
+    void buildLogo();
+    void buildFooter();
     void buildHintArea();
     void applyLayout();
 

@@ -195,7 +195,7 @@ TEST_F(SourceRow, KeepsItsLastSourceAtTheRightMarginAsItGrowsShrinksAndWidens) {
     ui().settle();
     EXPECT_EQ(gapAtRight(), 26);
 
-    window().selectLayout(InterfaceLayout::wide);
+    window().layoutSelected(InterfaceLayout::wide);
     EXPECT_EQ(gapAtRight(), 26);
     EXPECT_EQ(editor().strip().rightButton().right(), 926);
 }

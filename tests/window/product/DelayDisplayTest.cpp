@@ -106,7 +106,7 @@ TEST_F(MiddleBand, SwitchesDimWhatTheyMakeIneffective) {
     EXPECT_EQ(window().parameterAt(controlOf(right.time).getCenterInRoot()), right.time.getIndex());
 
     // The dry dimmer borrows the window's background, which a change of layout renews.
-    window().selectLayout(InterfaceLayout::wide);
+    window().layoutSelected(InterfaceLayout::wide);
     ui().render();
     ui().click({controlOf(parameters.dryEnabled), {-10, 9}});
     EXPECT_TRUE(parameters.dryEnabled.getTypedValue());
