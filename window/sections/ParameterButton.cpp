@@ -22,7 +22,7 @@ bool isContinuous(const AbstractPluginParameter& parameter) {
 
 } // namespace
 
-void ParameterButton::Slot::readPosition() {
+void ParameterButton::Slot::refreshDragValue() {
     position = static_cast<int>(isContinuous(*parameter) ? parameter->getNormalizedValue() * continuousPositions
                                                          : parameter->getValue());
 }
@@ -89,7 +89,7 @@ int ParameterButton::applyEdit(EditKind kind, int slot, int delta, gui::EditFlag
         return 0;
     // A wheel step comes without a begin.
     if (kind == EditKind::begin || !isEditing(slot)) {
-        edited.readPosition();
+        edited.refreshDragValue();
         edited.startPosition = edited.position;
     }
     if (kind == EditKind::change)
@@ -113,7 +113,7 @@ int ParameterButton::movePosition(Slot& slot, int delta, gui::EditFlags flags) {
     return std::abs(clampDrag ? after - before : delta);
 }
 
-void ParameterButton::followKeys(gui::Modifiers modifiers) {
+void ParameterButton::updateAlternatePair(gui::Modifiers modifiers) {
     linkedEditing = modifiers.has(ModifierActions::linkKey);
     const int wantedPair = modifiers.has(ModifierActions::resetKey) ? alternateOffset : 0;
     if (std::exchange(activePair_, wantedPair) != wantedPair && isDragging()) {
@@ -126,13 +126,13 @@ void ParameterButton::beginDrag() {
     dragState_ = DragState::dragging;
     for (const int slot : {activePair_ + horizontalSlot, activePair_ + verticalSlot}) {
         mapper(slot).restart();
-        editSlot(EditKind::begin, slot);
+        editButton(EditKind::begin, slot);
     }
 }
 
 void ParameterButton::dragTo(gui::Point point, bool oneAxis) {
     const auto dragSlot = [this](int slot, int pixels, bool heldBack) {
-        editSlot(EditKind::change, slot, mapper(slot).mapDrag(pixels, {}), {.heldBack = heldBack});
+        editButton(EditKind::change, slot, mapper(slot).mapDrag(pixels, {}), {.heldBack = heldBack});
     };
     const gui::Point sincePress = point - pressPoint_;
     const bool mostlySideways = std::abs(sincePress.x) > std::abs(sincePress.y);
@@ -159,7 +159,7 @@ void ParameterButton::mouseDown(gui::MouseButton button, gui::Point point, gui::
         return;
     pressPoint_ = lastPoint_ = point;
     dragState_ = DragState::pressed;
-    followKeys(modifiers);
+    updateAlternatePair(modifiers);
     if (clickEnabled || window_.midiLearn)
         return;
 
@@ -175,7 +175,7 @@ void ParameterButton::mouseDown(gui::MouseButton button, gui::Point point, gui::
 
 void ParameterButton::mouseMove(gui::Point point, gui::Modifiers modifiers) {
     Button::mouseMove(point, modifiers);
-    followKeys(modifiers);
+    updateAlternatePair(modifiers);
 
     const gui::Point sincePress = point - pressPoint_;
     const bool isNoClick = std::max(std::abs(sincePress.x), std::abs(sincePress.y)) > clickTolerancePixels;
@@ -197,9 +197,9 @@ void ParameterButton::mouseUp(gui::MouseButton button, gui::Point point, gui::Mo
 
 bool ParameterButton::wheelStep(gui::Point /*point*/, gui::Modifiers modifiers, float step, bool vertical) {
     if (!isPressed()) {
-        followKeys(modifiers);
+        updateAlternatePair(modifiers);
         const int slot = activePair_ + (vertical ? verticalSlot : horizontalSlot);
-        editSlot(EditKind::change, slot, mapper(slot).mapWheel(step, {}));
+        editButton(EditKind::change, slot, mapper(slot).mapWheel(step, {}));
     }
     return true;
 }

@@ -70,7 +70,7 @@ private:
 
     /// Positions are the options of an indexed parameter, or fine steps of a continuous one's normalised range.
     struct Slot {
-        void readPosition();
+        void refreshDragValue();
         int clamped(int unclamped) const;
         float plainValue() const;
 
@@ -83,7 +83,7 @@ private:
     };
 
     int movePosition(Slot& slot, int delta, gui::EditFlags flags);
-    void followKeys(gui::Modifiers modifiers);
+    void updateAlternatePair(gui::Modifiers modifiers);
     void beginDrag();
     void dragTo(gui::Point point, bool oneAxis);
     void endDrag();

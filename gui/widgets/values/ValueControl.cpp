@@ -30,10 +30,10 @@ bool ValueControl::isEditing(int slot) const {
 void ValueControl::endGesture() {
     const Weak self(this);
     while (self && isEditing())
-        editSlot(EditKind::end, runningSlots_.front());
+        editButton(EditKind::end, runningSlots_.front());
 }
 
-void ValueControl::editSlot(EditKind kind, int slot, int delta, EditFlags flags) {
+void ValueControl::editButton(EditKind kind, int slot, int delta, EditFlags flags) {
     const Weak self(this);
     switch (kind) {
     case EditKind::begin:

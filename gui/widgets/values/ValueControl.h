@@ -54,7 +54,7 @@ public:
     int valueFromNormalized(float normalized) const;
 
     /// One step of a gesture. A begin during a gesture and an end outside one are ignored.
-    virtual void edit(EditKind kind, int delta = 0) { editSlot(kind, 0, delta); }
+    virtual void edit(EditKind kind, int delta = 0) { editButton(kind, 0, delta); }
     /// Changes the value as an edit by the user would.
     void editTo(int target) { edit(EditKind::change, target - dragValue_); }
     bool isEditing() const { return !runningSlots_.empty(); }
@@ -71,7 +71,7 @@ public:
 protected:
     /// One step of a gesture on this control and, while `linkedEditing`, on its group. A control that edits several
     /// values runs a gesture for each in a slot of its own; all others use slot 0.
-    void editSlot(EditKind kind, int slot, int delta = 0, EditFlags flags = {});
+    void editButton(EditKind kind, int slot, int delta = 0, EditFlags flags = {});
     /// One step of a gesture on this control alone. Returns how far the value moves.
     virtual int applyEdit(EditKind kind, int slot, int delta, EditFlags flags);
     bool isEditing(int slot) const;
