@@ -185,12 +185,12 @@ void MidiLearnController::draw(gui::Canvas& canvas) {
         return;
 
     for (int index = 0; index < std::ssize(targets_); ++index)
-        drawAssignment(canvas, {Item::Kind::target, index});
+        drawLabel(canvas, {Item::Kind::target, index});
     for (int index = 0; index < std::ssize(ghosts_); ++index)
-        drawAssignment(canvas, {Item::Kind::ghost, index});
+        drawLabel(canvas, {Item::Kind::ghost, index});
 }
 
-void MidiLearnController::drawAssignment(gui::Canvas& canvas, Item item) {
+void MidiLearnController::drawLabel(gui::Canvas& canvas, Item item) {
     const int controller = controllerOf(item);
     if (const auto appearance = controller >= 0 ? appearanceOf(item) : std::nullopt)
         label_.draw(canvas, label_.place(appearance->anchor, /*withClearButton=*/false), controller);

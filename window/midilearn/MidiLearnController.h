@@ -75,7 +75,7 @@ private:
     void updateBarText();
     void placeCloseButton();
 
-    void drawAssignment(gui::Canvas& canvas, Item item);
+    void drawLabel(gui::Canvas& canvas, Item item);
     /// Returns whether its label offers the clear button.
     bool drawSelection(gui::Canvas& canvas, Item item);
 

@@ -44,7 +44,7 @@ void StepInterface::setButton(gui::Control& button, Command command) {
 void StepInterface::run(Command command) {
     switch (command) {
     case Command::hide: return controller_.selectOnly(-1);
-    case Command::removeStep: return controller_.removeSteps();
+    case Command::removeStep: return controller_.removeSelectedSteps();
     case Command::addStep: return controller_.addStep();
     }
 }
@@ -73,7 +73,7 @@ void StepInterface::applyStepEdit(FieldControl& entry, gui::EditKind kind) {
 void StepInterface::refresh() {
     const XLFOParameterSet& oscillator = controller_.oscillator();
     const int last = controller_.lastSelected();
-    showStep(last >= 0 ? &controller_.step(last) : nullptr, oscillator.snap.getTypedValue());
+    setStep(last >= 0 ? &controller_.step(last) : nullptr, oscillator.snap.getTypedValue());
     if (shownStep_)
         showValue(parameterOf(*shownStep_, Field::value).getNormalizedValue());
 
@@ -90,7 +90,7 @@ void StepInterface::showValue(float normalized) {
             entry.control->setNormalizedValue(normalized);
 }
 
-void StepInterface::showStep(const PluginParameterSet* step, bool snap) {
+void StepInterface::setStep(const PluginParameterSet* step, bool snap) {
     if (step == shownStep_ && snap == showsSnap_)
         return;
     if (shownStep_)

@@ -46,7 +46,7 @@ private:
         std::vector<const AbstractPluginParameter*> edited;
     };
 
-    void showStep(const PluginParameterSet* step, bool snap);
+    void setStep(const PluginParameterSet* step, bool snap);
     void bindField(const FieldControl& entry);
     void unbindField(const FieldControl& entry);
     void applyStepEdit(FieldControl& entry, gui::EditKind kind);

@@ -137,7 +137,7 @@ void XLFOController::addStep() {
     refreshAll();
 }
 
-void XLFOController::removeSteps() {
+void XLFOController::removeSelectedSteps() {
     auto& steps = oscillator_->steps;
     if (lastSelected() < 0)
         steps.removeSet(steps.activeCount() - 1);

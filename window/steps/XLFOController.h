@@ -71,7 +71,7 @@ public:
     /// Inserts a copy of the last selected step, or of the last step, behind it and selects that. One undo step.
     void addStep();
     /// Removes the selected steps, or the last step, but always leaves one. One undo step.
-    void removeSteps();
+    void removeSelectedSteps();
 
 private:
     class ResizeAnimation;
