@@ -97,7 +97,7 @@ void ModulationArea::fitToWindow() {
         button->setEdgeImage(window_.ui().background(), {button->left(), stripTop, button->right(), areaBottom});
 }
 
-std::unique_ptr<gui::Button> ModulationArea::createButton(SourceController::ButtonKind kind) {
+std::unique_ptr<gui::Button> ModulationArea::createControl(SourceController::ButtonKind kind) {
     const bool addsSource = kind == SourceController::ButtonKind::addSource;
     return std::make_unique<gui::Button>(
         window_.ui(), window_.styles().button(addsSource ? ButtonStyle::addSource : ButtonStyle::addSlot));

@@ -26,7 +26,7 @@ private:
     void styleIndicators();
     void addSourceKinds();
 
-    std::unique_ptr<gui::Button> createButton(SourceController::ButtonKind kind) override;
+    std::unique_ptr<gui::Button> createControl(SourceController::ButtonKind kind) override;
     std::unique_ptr<SourceInterface> createSourceInterface(SourceController& controller, SourceId id) override;
     std::unique_ptr<SlotInterface> createSlotInterface(AbstractSlotController& controller) override;
     float getSourceDisplayValue(int source) override;

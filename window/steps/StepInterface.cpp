@@ -93,14 +93,19 @@ void StepInterface::showValue(float normalized) {
 void StepInterface::setStep(const PluginParameterSet* step, bool snap) {
     if (step == shownStep_ && snap == showsSnap_)
         return;
-    if (shownStep_)
-        for (const FieldControl& entry : fields_)
-            unbindField(entry);
+    unbindStep();
     shownStep_ = step;
     showsSnap_ = snap;
     if (shownStep_)
         for (const FieldControl& entry : fields_)
             bindField(entry);
+}
+
+void StepInterface::unbindStep() {
+    if (shownStep_)
+        for (const FieldControl& entry : fields_)
+            unbindField(entry);
+    shownStep_ = nullptr;
 }
 
 void StepInterface::bindField(const FieldControl& entry) {

@@ -47,6 +47,7 @@ private:
     };
 
     void setStep(const PluginParameterSet* step, bool snap);
+    void unbindStep();
     void bindField(const FieldControl& entry);
     void unbindField(const FieldControl& entry);
     void applyStepEdit(FieldControl& entry, gui::EditKind kind);

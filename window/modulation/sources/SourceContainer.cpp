@@ -52,7 +52,7 @@ SourceContainer::SourceContainer(std::unique_ptr<SourceInterface> sourcePanel)
 }
 
 gui::Button& SourceContainer::addAddButton(int output) {
-    gui::Button& button = addChild(controller_.listener().createButton(SourceController::ButtonKind::addSlot));
+    gui::Button& button = addChild(controller_.listener().createControl(SourceController::ButtonKind::addSlot));
     button.animator = &controller_.window().animator();
     button.hint = addSlotHint;
     button.clickEvent.add([this, output] { addSlot(output); });

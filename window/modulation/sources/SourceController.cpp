@@ -45,7 +45,7 @@ void SourceController::buildAddButton() {
     addMenu_->addSeparator();
     addMenu_->addItem("Sort Slots", [this] { sortSlots(); });
 
-    auto button = listener_.createButton(ButtonKind::addSource);
+    auto button = listener_.createControl(ButtonKind::addSource);
     button->animator = &window_.animator();
     button->popupMenu = addMenu_.get();
     selectionBar_.setAddButton(std::move(button));

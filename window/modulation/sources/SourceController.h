@@ -32,7 +32,7 @@ public:
     /// Supplies the product's own panels and buttons.
     class Listener {
     public:
-        virtual std::unique_ptr<gui::Button> createButton(ButtonKind kind) = 0;
+        virtual std::unique_ptr<gui::Button> createControl(ButtonKind kind) = 0;
         virtual std::unique_ptr<SourceInterface> createSourceInterface(SourceController& controller, SourceId id) = 0;
         virtual std::unique_ptr<SlotInterface> createSlotInterface(AbstractSlotController& controller) = 0;
         /// The present output of a source, nominally up to 1.
