@@ -17,13 +17,14 @@ public:
 
     /// Plays the blocks that have fallen due since the last call.
     void catchUp();
+    /// Plays one block at once, due or not, so that what the editor sent has reached the processor.
+    void playBlock();
     /// Goes out with the next block.
     void send(std::array<std::uint8_t, 3> midiBytes);
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    void playBlock();
     Audio nextBlockOf(const Audio& loop) const;
 
     Plugin& plugin_;

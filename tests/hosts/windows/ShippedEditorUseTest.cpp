@@ -200,8 +200,12 @@ TEST_P(ShippedEditorInUse, PresetsAreSavedChosenAndSteppedThrough) {
     saveAs("Mine 2");
     robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
     const std::string turned = plugin->text("Input Level");
+    // Under VST 3 the core hears of an edit or an automated value with the next block, which on a busy machine may
+    // not have come yet: the file would hold the old value, or the value would land after the load.
+    editor.player().playBlock();
     saveAs("Mine 1");
     plugin->set("Input Level", level);
+    editor.player().playBlock();
     robot.choose(presetButton, "Mine 1");
     EXPECT_EQ(plugin->text("Input Level"), turned);
 
@@ -222,12 +226,14 @@ TEST_P(ShippedEditorInUse, ASectionPresetHoldsOnlyItsSectionsParameters) {
     robot.drag(leftFeedbackKnob, {leftFeedbackKnob.x, leftFeedbackKnob.y - 30});
     const std::string turned = plugin->text("Delay 1 Feedback");
     ASSERT_NE(turned, feedback);
+    editor.player().playBlock();
     robot.popups().expect(delayPresetFolder + "Long.delays");
     robot.choose(delayPresetsButton, "Save As...");
 
     plugin->set("Delay 1 Feedback", feedback);
     robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
     const std::string level = plugin->text("Input Level");
+    editor.player().playBlock();
     robot.choose(delayPresetsButton, "Long");
     EXPECT_EQ(plugin->text("Delay 1 Feedback"), turned);
     EXPECT_EQ(plugin->text("Input Level"), level);
