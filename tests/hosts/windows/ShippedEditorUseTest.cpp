@@ -59,6 +59,14 @@ public:
 
     host::Robot& robot() { return *robot_; }
 
+    /// Drags a knob up and answers its parameter's new text, once the processor has heard of the edit too: under
+    /// VST 3 that comes with the next block, which on a busy machine may not have come yet.
+    std::string turnUp(Point knob, int pixels, std::string_view parameter) {
+        robot_->drag(knob, {knob.x, knob.y - pixels});
+        player_.playBlock();
+        return plugin_.text(parameter);
+    }
+
     /// Through the menu of an Add Source button, and waits until the new panel has slid into place.
     void addSource(Point button, const std::string& kind) {
         robot_->choose(button, "New " + kind);
@@ -164,8 +172,7 @@ TEST_P(ShippedEditorInUse, ComparingCopyingAndAutomationShowInTheControls) {
     host::Robot& robot = editor.robot();
     const std::string level = plugin->text("Input Level");
 
-    robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
-    const std::string turned = plugin->text("Input Level");
+    const std::string turned = editor.turnUp(inputLevelKnob, 40, "Input Level");
     robot.click(compareButton);
     EXPECT_EQ(plugin->text("Input Level"), level);
     robot.click(compareButton);
@@ -198,14 +205,10 @@ TEST_P(ShippedEditorInUse, PresetsAreSavedChosenAndSteppedThrough) {
     };
 
     saveAs("Mine 2");
-    robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
-    const std::string turned = plugin->text("Input Level");
-    // Under VST 3 the core hears of an edit or an automated value with the next block, which on a busy machine may
-    // not have come yet: the file would hold the old value, or the value would land after the load.
-    editor.player().playBlock();
+    const std::string turned = editor.turnUp(inputLevelKnob, 40, "Input Level");
     saveAs("Mine 1");
     plugin->set("Input Level", level);
-    editor.player().playBlock();
+    editor.player().playBlock(); // so that the automated value lands before the load, not after it
     robot.choose(presetButton, "Mine 1");
     EXPECT_EQ(plugin->text("Input Level"), turned);
 
@@ -223,17 +226,13 @@ TEST_P(ShippedEditorInUse, ASectionPresetHoldsOnlyItsSectionsParameters) {
     host::Robot& robot = editor.robot();
     const std::string feedback = plugin->text("Delay 1 Feedback");
 
-    robot.drag(leftFeedbackKnob, {leftFeedbackKnob.x, leftFeedbackKnob.y - 30});
-    const std::string turned = plugin->text("Delay 1 Feedback");
+    const std::string turned = editor.turnUp(leftFeedbackKnob, 30, "Delay 1 Feedback");
     ASSERT_NE(turned, feedback);
-    editor.player().playBlock();
     robot.popups().expect(delayPresetFolder + "Long.delays");
     robot.choose(delayPresetsButton, "Save As...");
 
     plugin->set("Delay 1 Feedback", feedback);
-    robot.drag(inputLevelKnob, {inputLevelKnob.x, inputLevelKnob.y - 40});
-    const std::string level = plugin->text("Input Level");
-    editor.player().playBlock();
+    const std::string level = editor.turnUp(inputLevelKnob, 40, "Input Level");
     robot.choose(delayPresetsButton, "Long");
     EXPECT_EQ(plugin->text("Delay 1 Feedback"), turned);
     EXPECT_EQ(plugin->text("Input Level"), level);
