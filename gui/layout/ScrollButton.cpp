@@ -68,7 +68,8 @@ void ScrollButton::mouseDown(MouseButton button, Point point, Modifiers modifier
 void ScrollButton::mouseMove(Point point, Modifiers modifiers) {
     if (scrubbing_)
         scrubTo(point.x);
-    Button::mouseMove(point, modifiers);
+    // A held scroll button keeps its pressed look until the release, wherever the pointer goes.
+    RolloverValueControl::mouseMove(point, modifiers);
 }
 
 void ScrollButton::mouseUp(MouseButton button, Point point, Modifiers modifiers) {

@@ -98,6 +98,7 @@ void DragStage::componentDeleted(Component& component) {
 void DragStage::endDrag(Outcome result) {
     outcome_ = result;
     hoverTimer_->running = false;
+    hitThreshold = fullAlpha; // While it lingers to show the drop, clicks reach the window below.
     for (const DragManager::Registration& each : manager_.registrations())
         if (each.target)
             each.target->dragTargetEvent(DragNotice::ended, {});

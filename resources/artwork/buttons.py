@@ -24,7 +24,7 @@ TOGGLE_ICONS = {
 PLAIN_ICONS = [
     ("Add", glyphs.plus, INK, 12),
     ("Audition", glyphs.headphones, WHITE, 16),
-    ("Check", glyphs.check, AMBER, 16),
+    ("Check", glyphs.check, AMBER, 12),
     ("CheckDark", glyphs.check, INK, 12),
     ("CloseSmall", glyphs.cross, INK, 10),
     ("Menu", glyphs.chevron_down, WHITE, 16),

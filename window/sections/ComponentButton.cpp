@@ -78,8 +78,11 @@ void ComponentButton::valuesChanged() {
 
 void ComponentButton::clickAction(gui::MouseButton button, gui::Modifiers modifiers) {
     ParameterButton::clickAction(button, modifiers);
-    if (const auto [reset, fine, linked] = gui::actionsOf(modifiers); !reset && !fine && !linked)
+    if (const auto [reset, fine, linked] = gui::actionsOf(modifiers); !reset && !fine && !linked) {
+        // Opening or closing a page moves the row under a pointer that stays, and no leave notice comes until it moves.
+        hideLabels();
         display_.toggleComponent(page_);
+    }
 }
 
 void ComponentButton::resetToDefaults() {
@@ -120,8 +123,7 @@ void ComponentButton::mouseEnter() {
 }
 
 void ComponentButton::mouseLeave() {
-    for (const int slot : {horizontalSlot, verticalSlot})
-        display_.label(slot).visible = false;
+    hideLabels();
     if (toggle_)
         toggle_->visible = false;
     ParameterButton::mouseLeave();
@@ -145,6 +147,11 @@ void ComponentButton::updateLabels() {
     fillLabel(verticalSlot);
     showHintAt(display_.label(horizontalSlot), *this, PopupSide::right);
     showHintAt(display_.label(verticalSlot), *this, PopupSide::above);
+}
+
+void ComponentButton::hideLabels() {
+    for (const int slot : {horizontalSlot, verticalSlot})
+        display_.label(slot).visible = false;
 }
 
 /// Names the slot's parameter and its alternate, and gives the value of the one that a drag would now edit.

@@ -55,6 +55,7 @@ private:
     bool isSwitchedOff() const;
     void refreshPreview(gui::DrawState state);
     void updateLabels();
+    void hideLabels();
     void fillLabel(int slot);
     std::string nameOf(int slot) const;
 

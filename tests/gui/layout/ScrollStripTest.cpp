@@ -93,6 +93,23 @@ TEST_F(Scrolling, HeldButtonEasesInAndOutAlikeInBothDirections) {
     }
 }
 
+TEST_F(Scrolling, AHeldButtonLooksPressedWhereverThePointerGoes) {
+    for (Bitmap* image : {&style.normal, &style.pressed}) {
+        image->setSize(20, 100);
+        image->fillRect(image->bounds(), image == &style.pressed ? colours::white : colours::black);
+    }
+    const Point onButton{190, 50};
+    ui.press(onButton);
+    for (const Point pointer : {Point{100, 50}, Point{190, 150}, onButton}) {
+        ui.moveTo(pointer);
+        EXPECT_EQ(ui.pixelAt(onButton), colours::white) << pointer.x << ", " << pointer.y;
+    }
+    ui.moveTo({100, 50});
+    ui.release();
+    ui.settle();
+    EXPECT_EQ(ui.pixelAt(onButton), colours::black);
+}
+
 TEST_F(Scrolling, ADragScrollsWhileItStaysOnAButton) {
     second.setWidth(5000);
     const auto speedAfter = [&](DragNotice notice) {

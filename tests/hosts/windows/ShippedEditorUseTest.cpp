@@ -4,6 +4,7 @@
 #include "tools/host/LoopPlayer.h"
 #include "tools/host/windows/Robot.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <tuple>
@@ -39,6 +40,7 @@ constexpr Point addSourceButton{299, 312};
 constexpr Point firstDragButton{41, 387};
 constexpr Point delayPresetsButton{315, 48};
 constexpr Point leftFeedbackKnob{105, 67};
+constexpr Point autoMuteToggle{435, 499};
 
 /// How long a source or slot panel takes to slide in or out, with room to spare.
 constexpr int slideMs = 500;
@@ -265,6 +267,33 @@ TEST_P(ShippedEditorInUse, FilterPageRoutingChannelModeAndLayouts) {
     EXPECT_EQ(editor.frame().clientSize(), (host::Size{926, 510}));
     robot.choose(wideResizeButton, "Normal");
     EXPECT_EQ(editor.frame().clientSize(), (host::Size{640, 510}));
+}
+
+TEST_P(ShippedEditorInUse, TheAutoMuteCheckMarkKeepsClearOfItsCaption) {
+    const auto plugin = create();
+    PlayingEditor editor(*plugin);
+    editor.robot().click(autoMuteToggle);
+    ASSERT_EQ(plugin->text("Auto Mute Self-Osc"), "On");
+    editor.robot().moveTo({280, 4});
+    editor.robot().wait(500); // The highlight fades.
+
+    // The amber mark and the white caption, column by column, over the toggle's left end.
+    const host::Picture toggle = editor.pixelsAround({autoMuteToggle.x - 50, autoMuteToggle.y}, 10);
+    const auto channel = [](std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); };
+    int markEnd = -1;
+    int captionStart = toggle.width;
+    for (int x = 0; x < toggle.width; ++x)
+        for (int y = 0; y < toggle.height; ++y) {
+            const std::uint32_t pixel = toggle.pixels[static_cast<std::size_t>(y * toggle.width + x)];
+            const int red = channel(pixel, 16);
+            const int blue = channel(pixel, 0);
+            if (red > 160 && blue < 100)
+                markEnd = x;
+            else if (blue > 160)
+                captionStart = std::min(captionStart, x);
+        }
+    ASSERT_GE(markEnd, 0) << "no check mark";
+    EXPECT_GE(captionStart - markEnd, 3);
 }
 
 TEST_P(ShippedEditorInUse, SourcesAreAddedDroppedOntoAKnobAndRemoved) {

@@ -58,6 +58,16 @@ TEST_F(FilterButtons, APlainClickOpensAndClosesThePanel) {
     EXPECT_FALSE(isPanelOpen());
 }
 
+TEST_F(FilterButtons, LabelsLeaveWithTheButtonWhenItsPanelOpens) {
+    ui().moveTo(filterButton);
+    ASSERT_NE(labelText(0) + labelText(1), "");
+    ui().click(filterButton);
+    EXPECT_TRUE(isPanelOpen());
+    EXPECT_EQ(labelText(0) + labelText(1), "");
+    ui().moveTo(filterButton);
+    EXPECT_NE(labelText(0), "");
+}
+
 TEST_F(FilterButtons, ACtrlClickResetsAllButTheSwitch) {
     AbstractPluginParameter* const shown[] = {&filter.freq, &filter.peak, &filter.pan, &filter.response, &filter.slope};
     for (AbstractPluginParameter* each : shown)

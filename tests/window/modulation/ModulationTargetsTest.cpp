@@ -72,6 +72,16 @@ TEST_F(ModulationTargets, ADropFillsASlotThatIsHeardAndUndoneInOneStep) {
     EXPECT_EQ(connections(), Connections{});
 }
 
+TEST_F(ModulationTargets, AClickDuringTheArrivalReachesTheWindow) {
+    ui().drag(dragButton(), controlOf(parameters.wetLevel));
+    ui().advance(100);
+    ASSERT_TRUE(stageIsUp());
+    undo();
+    EXPECT_EQ(connections(), Connections{});
+    ui().settle();
+    EXPECT_FALSE(stageIsUp());
+}
+
 TEST_F(ModulationTargets, TheLineFollowsThePointerSnapsToKnobsAndRunsToTheNewSlot) {
     const gui::Point start = dragButton().getCenterInRoot();
     const gui::Point knob = controlOf(parameters.wetLevel).getCenterInRoot();
