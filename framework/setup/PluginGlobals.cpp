@@ -13,6 +13,8 @@ constexpr char presetFolderKey[] = "PresetFolder";
 constexpr char currentVersionKey[] = "CurrentVersion";
 constexpr char helpFileKey[] = "HelpFileName";
 constexpr char controllerMapFileName[] = "MidiControllerMap.kvm";
+// Comes with the rest of the application data.
+constexpr char guideFileName[] = "Guide.html";
 
 } // namespace
 
@@ -37,7 +39,7 @@ void PluginGlobals::addOlderVersionPresetFolder(int majorVersion) {
 void PluginGlobals::loadGlobals() {
     if (!loadMidiControllerMap())
         loadDefaultMidiControllerMap();
-    helpFilePath_ =
+    registeredHelpFile_ =
         RegistryReader(versionInfo_.getRegistryKeyPath(), RegistryRoot::localMachine).serializeString(helpFileKey, "");
 
     RegistryReader reader(versionInfo_.getRegistryKeyPath());
@@ -70,6 +72,13 @@ bool PluginGlobals::serializeSettings(SettingSerializer& serializer) {
 void PluginGlobals::saveSettings() {
     RegistryWriter writer(versionInfo_.getRegistryKeyPath());
     serializeSettings(writer);
+}
+
+std::string PluginGlobals::helpFilePath() const {
+    if (!registeredHelpFile_.empty())
+        return registeredHelpFile_;
+    std::string guide = versionInfo_.getDataFolder() + guideFileName;
+    return fileExists(guide) ? guide : std::string();
 }
 
 std::string PluginGlobals::controllerMapPath() const {

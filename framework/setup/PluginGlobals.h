@@ -32,8 +32,8 @@ public:
     PluginSettings& settings() { return *settings_; }
     /// Stores the settings along with the preset folder. Changing a setting does this by itself.
     void saveSettings();
-    /// Empty if no help file is installed.
-    const std::string& helpFilePath() const { return helpFilePath_; }
+    /// The help file that an installer registered, else the guide unpacked with the application data, else empty.
+    std::string helpFilePath() const;
 
     MidiControllerMap& midiControllerMap() { return controllerMap_; }
     /// If this fails, the map is as it was.
@@ -56,7 +56,7 @@ private:
 
     const VersionInfo versionInfo_;
     std::unique_ptr<PluginSettings> settings_;
-    std::string helpFilePath_;
+    std::string registeredHelpFile_;
     MidiControllerMap controllerMap_;
     int presetFileVersion_ = 1;
     PresetManager presetManager_;

@@ -1,5 +1,6 @@
-// Usage: pack_presets SOURCE-FOLDER ARCHIVE
-// Compiles every text below the source folder into the folder of the setup archive that has its path and name.
+// Usage: pack_presets SOURCE-FOLDER ARCHIVE [ARCHIVE-PATH FILE]...
+// Compiles every text below the source folder into the folder of the setup archive that has its path and name, and
+// adds each further file as it is under its path in the archive, such as "ApplicationData/Guide.html".
 
 #include "base/Text.h"
 #include "base/files/Files.h"
@@ -32,11 +33,19 @@ void addFolder(SetupArchiveWriter& archive, PresetCompiler& compiler, const fs::
     }
 }
 
+void addFileAsItIs(SetupArchiveWriter& archive, const std::string& archivePath, const fs::path& source) {
+    std::ifstream stream(source, std::ios::binary);
+    if (!stream)
+        throw std::runtime_error("cannot read " + source.generic_string());
+    const Bytes contents(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>{});
+    archive.addFile(replaceAll(archivePath, "/", "\\"), contents);
+}
+
 } // namespace
 
 int main(int argumentCount, char** arguments) try {
-    if (argumentCount != 3)
-        throw std::runtime_error("usage: pack_presets SOURCE-FOLDER ARCHIVE");
+    if (argumentCount < 3 || argumentCount % 2 == 0)
+        throw std::runtime_error("usage: pack_presets SOURCE-FOLDER ARCHIVE [ARCHIVE-PATH FILE]...");
     const fs::path root = arguments[1];
 
     PresetCompiler compiler;
@@ -44,6 +53,8 @@ int main(int argumentCount, char** arguments) try {
     for (const fs::path& path : fs::recursive_directory_iterator(root))
         if (path.extension() == ".txt")
             addFolder(archive, compiler, root, path);
+    for (int argument = 3; argument + 1 < argumentCount; argument += 2)
+        addFileAsItIs(archive, arguments[argument], arguments[argument + 1]);
 
     if (!writeFile(arguments[2], archive.bytes()))
         throw std::runtime_error(std::string("cannot write ") + arguments[2]);

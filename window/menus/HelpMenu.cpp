@@ -22,7 +22,7 @@ void HelpMenu::fillMenu(gui::Menu& menu) {
 }
 
 void HelpMenu::openHelpFile() {
-    if (const std::string& path = window().core().globals().helpFilePath(); !path.empty())
+    if (const std::string path = window().core().globals().helpFilePath(); !path.empty())
         window().openInShell(path);
 }
 
