@@ -12,27 +12,38 @@ constexpr double lowestCutoffHz = 1.0;
 constexpr double highestCutoffShareOfRate = 0.49;
 constexpr double butterworthDamping = 1.4142135;
 constexpr double fullPeakDamping = 0.02;
+/// Section i after the first takes (4 - i) times this share of the peak.
+constexpr double furtherPeakShare = 0.035;
 
 } // namespace
 
-BiQuadFilter::Coefficients BiQuadFilter::Coefficients::of(const Design& design) noexcept {
+void BiQuadFilter::compute(const Design& design, SectionCoefficients& sections) noexcept {
     const double rateHz = design.sampleRateHz;
     const double cutoffHz = std::min(std::max(lowestCutoffHz, double{std::exp2(design.frequencyLog2Hz)}),
                                      highestCutoffShareOfRate * rateHz);
     const double angle = std::numbers::pi * cutoffHz / rateHz;
+    const auto peakOf = [&](int section) {
+        return section == 0 ? double{design.peak} : (maximumStages - section) * furtherPeakShare * design.peak;
+    };
 
     if (design.response == Response::bandPass) {
-        const double k = 1.0 / std::tan(std::min((1.0 - 0.5 * design.peak) * angle, 1.0));
-        const double norm = 1.0 / (k + 1.0);
-        return {norm, 0.0, -norm, -2.0 * std::cos(2.0 * angle) * norm * k, (k - 1.0) * norm};
+        const double centre = -2.0 * std::cos(2.0 * angle);
+        for (int i = 0; i < design.sectionCount; ++i) {
+            const double k = 1.0 / std::tan(std::min((1.0 - 0.5 * peakOf(i)) * angle, 1.0));
+            const double norm = 1.0 / (k + 1.0);
+            sections[i] = {norm, 0.0, -norm, centre * norm * k, (k - 1.0) * norm};
+        }
+        return;
     }
 
     const bool lowPass = design.response == Response::lowPass;
     const double k = lowPass ? 1.0 / std::tan(angle) : std::tan(angle);
     const double sign = lowPass ? 1.0 : -1.0;
-    const double d = std::lerp(butterworthDamping, fullPeakDamping, double{design.peak}) * k;
-    const double norm = 1.0 / (1.0 + d + k * k);
-    return {norm, sign * 2.0 * norm, norm, sign * 2.0 * (1.0 - k * k) * norm, (1.0 - d + k * k) * norm};
+    for (int i = 0; i < design.sectionCount; ++i) {
+        const double d = std::lerp(butterworthDamping, fullPeakDamping, peakOf(i)) * k;
+        const double norm = 1.0 / (1.0 + d + k * k);
+        sections[i] = {norm, sign * 2.0 * norm, norm, sign * 2.0 * (1.0 - k * k) * norm, (1.0 - d + k * k) * norm};
+    }
 }
 
 void BiQuadFilter::process(const GenericFilter::Signals& signals, wave::Buffer& output, int samples) noexcept {
@@ -53,23 +64,26 @@ void BiQuadFilter::process(const GenericFilter::Signals& signals, wave::Buffer& 
 }
 
 void BiQuadFilter::follow(float frequencyLog2Hz, float peak) noexcept {
-    const Design design{response, environment().sampleRate(), frequencyLog2Hz, peak};
+    const Design design{response, environment().sampleRate(), frequencyLog2Hz, peak, stageCount()};
     if (design != design_) {
         design_ = design;
-        coefficients_ = Coefficients::of(design);
+        compute(design, coefficients_);
     }
 }
 
 // Denormals are left to the flush-to-zero mode in which the plug-in processes.
 template <int SectionCount>
 void BiQuadFilter::filter(const float* input, float* output, int samples) noexcept {
-    const auto [b0, b1, b2, a1, a2] = coefficients_;
+    std::array<Coefficients, SectionCount> coefficients;
+    std::copy_n(coefficients_.begin(), SectionCount, coefficients.begin());
     std::array<Section, SectionCount> sections;
     std::copy_n(sections_.begin(), SectionCount, sections.begin());
     for (int i = 0; i < samples; ++i) {
         double x = input[i];
 #pragma GCC unroll 4
-        for (Section& s : sections) {
+        for (int j = 0; j < SectionCount; ++j) {
+            const auto [b0, b1, b2, a1, a2] = coefficients[j];
+            Section& s = sections[j];
             const double y = b1 * s.x1 + b2 * s.x2 - a2 * s.y2 + b0 * x - a1 * s.y1;
             s = {x, s.x1, y, s.y1};
             x = y;

@@ -4,8 +4,10 @@
 
 namespace lumaris {
 
-/// The clean filter: one, two or four identical second-order sections, from Butterworth at peak 0 to barely damped at
-/// peak 1. It works in double precision, since with floats the poles of a very low cut-off leave the unit circle. If it
+/// The clean filter: one, two or four second-order sections, from Butterworth at peak 0 to barely damped at peak 1.
+/// Only the first section takes the full peak; the further ones take a small resonance that follows it, as the further
+/// stages of the state-variable filter do, so that a steeper slope does not multiply the resonance. It works in double
+/// precision, since with floats the poles of a very low cut-off leave the unit circle. If it
 /// ever blows up it starts afresh, with one block of silence.
 class BiQuadFilter final : public GenericFilter::FilterUnit {
 public:
@@ -20,15 +22,18 @@ private:
         float sampleRateHz;
         float frequencyLog2Hz;
         float peak;
+        int sectionCount;
 
         bool operator==(const Design&) const = default;
     };
 
     struct Coefficients {
-        static Coefficients of(const Design& design) noexcept;
-
         double b0, b1, b2, a1, a2;
     };
+    using SectionCoefficients = std::array<Coefficients, maximumStages>;
+
+    /// The coefficients of the sections in use.
+    static void compute(const Design& design, SectionCoefficients& sections) noexcept;
 
     struct Section {
         double x1, x2, y1, y2;
@@ -39,7 +44,7 @@ private:
     void filter(const float* input, float* output, int samples) noexcept;
 
     Design design_{};
-    Coefficients coefficients_{};
+    SectionCoefficients coefficients_{};
     std::array<Section, maximumStages> sections_{};
 };
 

@@ -1,16 +1,23 @@
 #include "audio/levels/GainAdjuster.h"
 
-#include "audio/maths/Float4.h"
+#include <algorithm>
+#include <cmath>
 
 namespace lumaris {
 namespace {
 
-constexpr float deepestCut = 0.1f;
+/// The ratio rises by a factor of e in this time at the most, about 6 dB a second.
+constexpr float riseSeconds = 1.5f;
+/// How far the ratio may lag behind the ratio of the levels.
+constexpr float largestLag = 0.5f;
+/// A measured level below -80 dB is no threat, and a filter's output may hold such an offset while its input is silent.
+constexpr float inaudibleLevel = 1e-4f;
 
 } // namespace
 
 GainAdjuster::GainAdjuster(wave::Environment& environment) : Filter(environment), gain(environment, 1.0f) {
     gain.setRange(-1.0f, 1.0f);
+    registerForReset();
 }
 
 void GainAdjuster::setLevels(wave::Producer& measured, wave::Producer& allowed) noexcept {
@@ -22,13 +29,23 @@ wave::Block GainAdjuster::process(wave::Block input, wave::Buffer& output, int s
     if (mode == wave::Mode::advanceOnly || measuredLevel_ == nullptr)
         return input;
 
-    const auto adjust = [](Float4 x, Float4 factor, Float4 allowed, Float4 measured) {
-        return factor * x * select(measured > 0.0f, clamp(allowed / measured, deepestCut, 1.0f), 1.0f);
-    };
+    if (const float rateHz = environment().sampleRate(); rateHz != riseRateHz_) {
+        riseRateHz_ = rateHz;
+        risePerSample_ = std::exp(1.0f / (riseSeconds * rateHz));
+    }
     const wave::Block allowed = allowedLevel_->pullOutput(samples);
     const wave::Block measured = measuredLevel_->pullOutput(samples);
-    mapBlock(output.data(), samples, adjust, input.samples, gain.advanceAndRender(samples).samples, allowed.samples,
-             measured.samples);
+    const wave::Block factor = gain.advanceAndRender(samples);
+    float ratio = ratio_;
+    for (int i = 0; i < samples; ++i) {
+        if (const float level = measured.samples[i]; level >= inaudibleLevel) {
+            const float share = allowed.samples[i] / level;
+            const float wanted = share >= 0.0f ? std::min(share, 1.0f) : 0.0f;
+            ratio = std::clamp(ratio * risePerSample_, wanted * largestLag, wanted);
+        }
+        output[i] = factor.samples[i] * input.samples[i] * ratio;
+    }
+    ratio_ = ratio;
     return output.block();
 }
 

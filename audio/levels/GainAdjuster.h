@@ -5,13 +5,20 @@
 
 namespace lumaris {
 
-/// Applies a gain of -1 to 1 to a signal and turns it down, by at most 10:1, as far as its measured level exceeds an
-/// allowed one. Until it has both levels it passes the signal unchanged.
+/// Applies a gain of -1 to 1 to a signal and turns it down as far as its measured level exceeds an allowed one, however
+/// deep the cut must be. Until it has both levels it passes the signal unchanged. Audio thread only.
+///
+/// The cut deepens at once but eases off slowly. The measured signal comes out of a filter that lags behind the signal
+/// whose level is allowed, so while that rises the ratio of the two levels overstates what may pass, by as much as the
+/// level rose within the lag; a cut that eased off as fast would let a resonant filter's gain into a loop bit by bit.
+/// It lags at most 6 dB behind the ratio, so that a cut that is no longer needed is soon gone. While the measured level
+/// is inaudible the cut stays as it is.
 class GainAdjuster final : public wave::Filter {
 public:
     explicit GainAdjuster(wave::Environment& environment);
 
     void setLevels(wave::Producer& measured, wave::Producer& allowed) noexcept;
+    void reset() noexcept override { ratio_ = 1.0f; }
 
     ParameterRamp gain;
 
@@ -20,6 +27,11 @@ private:
 
     wave::Producer* measuredLevel_ = nullptr;
     wave::Producer* allowedLevel_ = nullptr;
+    /// The share of the signal let through, from 0 to 1.
+    float ratio_ = 1.0f;
+    /// How far the ratio may rise from one sample to the next, and the sample rate that was computed for.
+    float risePerSample_ = 1.0f;
+    float riseRateHz_ = 0.0f;
 };
 
 } // namespace lumaris

@@ -21,8 +21,9 @@ namespace lumaris {
 ///                   | +-- guard <-- feedback filters+       +-- the other line
 ///                   +---- the other channel's guard
 ///
-/// The guard turns the filtered feedback down as far as the filters made it louder, up to 10:1. Mid/side, freeze and
-/// audition crossfade between paths that are always connected; links and filter routing rewire between blocks.
+/// The guard turns the filtered feedback down as far as the filters made it louder, so that no filter setting raises
+/// the loop gain above the feedback control. Mid/side, freeze and audition crossfade between paths that are always
+/// connected; links and filter routing rewire between blocks.
 class LumarisChannel final : public PluginChannel {
 public:
     LumarisChannel(GenericPlugin& plugin, LumarisParameters& parameters, SharedNodes& shared, int index);

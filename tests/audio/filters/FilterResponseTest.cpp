@@ -63,6 +63,11 @@ double twoPoleGain(Response response, double ratio, double damping) {
     return numerator / std::abs(std::complex(1.0 - ratio * ratio, damping * ratio));
 }
 
+/// Both kinds give the full peak to their first stage only, and a small resonance that follows it to the others.
+double peakOfStage(int stage, double peak) {
+    return stage == 0 ? peak : (4 - stage) * 0.035 * peak;
+}
+
 double dampingOf(double resonance) {
     return 2 * (1 - std::pow(resonance, 0.25));
 }
@@ -71,11 +76,13 @@ TEST_F(Filters, BiQuadMatchesItsAnaloguePrototype) {
     filter.setPrivateUnit(biquad);
     for (const float peak : {0.0f, 0.6f}) {
         tune(1000, peak);
-        const auto theory = [=](Response response, int, double frequencyHz) {
+        const auto theory = [=](Response response, int stage, double frequencyHz) {
             const double ratio = std::tan(pi * frequencyHz / 44100) / std::tan(pi * 1000 / 44100);
-            const double width = 1 - 0.5 * peak;
-            return response == Response::bandPass ? width * twoPoleGain(response, ratio, width)
-                                                  : twoPoleGain(response, ratio, std::lerp(std::sqrt(2), 0.02, peak));
+            const double stagePeak = peakOfStage(stage, peak);
+            const double width = 1 - 0.5 * stagePeak;
+            return response == Response::bandPass
+                       ? width * twoPoleGain(response, ratio, width)
+                       : twoPoleGain(response, ratio, std::lerp(std::sqrt(2), 0.02, stagePeak));
         };
         expectResponse(theory, 0.05);
     }
@@ -87,7 +94,7 @@ TEST_F(Filters, StateVariableMatchesItsAnaloguePrototype) {
     for (const float peak : {0.0f, 0.5f}) {
         tune(1000, peak);
         const auto theory = [=](Response response, int stage, double frequencyHz) {
-            return twoPoleGain(response, frequencyHz / 1000, dampingOf(stage == 0 ? peak : (4 - stage) * 0.035 * peak));
+            return twoPoleGain(response, frequencyHz / 1000, dampingOf(peakOfStage(stage, peak)));
         };
         expectResponse(theory, 0.45);
     }

@@ -56,10 +56,10 @@ TEST_F(Levels, SmootherStartsAfreshAfterBlowingUp) {
         }
 }
 
-TEST_F(Levels, AdjusterCutsByTheRatioOfTheLevelsButNeverBoosts) {
+TEST_F(Levels, AdjusterCutsByTheRatioOfTheLevelsHoweverDeepButNeverBoosts) {
     const struct {
         float measured, allowed, factor;
-    } cases[] = {{0, 0, 1}, {0, 1, 1}, {1, 2, 1}, {1, 0.5f, 0.5f}, {1, 0.05f, 0.1f}};
+    } cases[] = {{0, 0, 1}, {0, 1, 1}, {1, 2, 1}, {1, 0.5f, 0.5f}, {1, 0.05f, 0.05f}, {50, 0.1f, 0.002f}, {1, 0, 0}};
     source.signal = steady(0.5f);
     for (const auto& c : cases) {
         SignalSource measured(environment, steady(c.measured));
@@ -71,6 +71,29 @@ TEST_F(Levels, AdjusterCutsByTheRatioOfTheLevelsButNeverBoosts) {
         adjuster.setLevels(measured, allowed);
         EXPECT_FLOAT_EQ(record(adjuster, 5).back(), -0.5f * c.factor);
     }
+}
+
+TEST_F(Levels, AdjusterEasesOffHalfWayAtOnceThenSlowlyAndHoldsWhileTheMeasuredLevelIsInaudible) {
+    source.signal = steady(1.0f);
+    SignalSource measured(environment, steady(1.0f));
+    SignalSource allowed(environment, steady(0.1f));
+    GainAdjuster adjuster(environment);
+    adjuster.setInput(&source);
+    adjuster.setLevels(measured, allowed);
+    EXPECT_FLOAT_EQ(record(adjuster, 128).back(), 0.1f);
+
+    allowed.signal = steady(1.0f);
+    const Samples easing = record(adjuster, 2 * 44100);
+    EXPECT_FLOAT_EQ(easing.front(), 0.5f);
+    EXPECT_NEAR(easing[22050], 0.5 * std::exp(0.5 / 1.5), 1e-3);
+    EXPECT_LT(easing[45000], 1.0f);
+    EXPECT_EQ(easing[46000], 1.0f);
+
+    measured.signal = steady(5e-5f);
+    allowed.signal = steady(0.0f);
+    EXPECT_EQ(record(adjuster, 1000).back(), 1.0f);
+    measured.signal = steady(1e-3f);
+    EXPECT_EQ(record(adjuster, 4).front(), 0.0f);
 }
 
 TEST_F(Levels, AnalyzerSaturatesAboveItsThresholdAndFadesInTwentyMilliseconds) {

@@ -51,6 +51,10 @@ double peakDb(const StereoSamples& samples) {
     return decibels(std::max({peakLevel(samples.left), peakLevel(samples.right), 1e-9f}));
 }
 
+double rmsDb(const StereoSamples& samples) {
+    return decibels(std::hypot(rmsLevel(samples.left), rmsLevel(samples.right)) / std::sqrt(2.0));
+}
+
 class FactoryPresets : public testing::Test {
 protected:
     void play(const Preset& preset, StereoSignal input) {
@@ -149,6 +153,18 @@ TEST_F(FactoryPresets, UseOnlyLiveSlotsAndTogetherShowOffEveryOption) {
     EXPECT_EQ(routings.size(), 3u);
     EXPECT_EQ(readStyles.size(), 2u);
     EXPECT_EQ(sourceKinds.size(), 5u);
+}
+
+// Its description promises long lines that hardly fade.
+TEST_F(FactoryPresets, EndlessPlainHoldsItsRepeatsForAMinute) {
+    const auto preset = rig.plugin.getPresetManager().findByName("Endless Plain (endless)");
+    ASSERT_TRUE(preset);
+    rig.set({{"Dry Enabled", "Disabled"}});
+    play(*preset, {phrase(1), phrase(2)});
+    rig.render(5 * second);
+    const double earlyDb = rmsDb(rig.render(5 * second));
+    rig.render(40 * second);
+    EXPECT_GT(rmsDb(rig.render(5 * second)), earlyDb - 6);
 }
 
 TEST_F(FactoryPresets, AreAudibleDistinctAndSafe) {
