@@ -156,8 +156,8 @@ TEST_F(FactoryPresets, UseOnlyLiveSlotsAndTogetherShowOffEveryOption) {
 }
 
 // Its description promises long lines that hardly fade.
-TEST_F(FactoryPresets, EndlessPlainHoldsItsRepeatsForAMinute) {
-    const auto preset = rig.plugin.getPresetManager().findByName("Endless Plain (endless)");
+TEST_F(FactoryPresets, PlainEndlessHoldsItsRepeatsForAMinute) {
+    const auto preset = rig.plugin.getPresetManager().findByName("Plain (endless)");
     ASSERT_TRUE(preset);
     rig.set({{"Dry Enabled", "Disabled"}});
     play(*preset, {phrase(1), phrase(2)});
