@@ -1,5 +1,7 @@
 #include "audio/levels/GainAdjuster.h"
 
+#include "audio/maths/Kernels.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,16 @@ constexpr float riseSeconds = 1.5f;
 constexpr float largestLag = 0.5f;
 /// A measured level below -80 dB is no threat, and a filter's output may hold such an offset while its input is silent.
 constexpr float inaudibleLevel = 1e-4f;
+
+/// Whether the measured level is nowhere audibly above the allowed one. Looks at whole groups of four.
+bool isNeverLouder(const float* measured, const float* allowed, int samples) noexcept {
+    for (int i = 0; i < samples; i += Float4::lanes) {
+        const Float4 level = Float4::load(measured + i);
+        if (((level >= inaudibleLevel) & (level > Float4::load(allowed + i))).any())
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -36,6 +48,11 @@ wave::Block GainAdjuster::process(wave::Block input, wave::Buffer& output, int s
     const wave::Block allowed = allowedLevel_->pullOutput(samples);
     const wave::Block measured = measuredLevel_->pullOutput(samples);
     const wave::Block factor = gain.advanceAndRender(samples);
+    if (ratio_ == 1.0f && isNeverLouder(measured.samples, allowed.samples, samples)) {
+        multiplyBlock(factor.samples, input.samples, output.data(), samples);
+        return output.block();
+    }
+
     float ratio = ratio_;
     for (int i = 0; i < samples; ++i) {
         if (const float level = measured.samples[i]; level >= inaudibleLevel) {
