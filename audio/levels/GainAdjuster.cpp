@@ -12,6 +12,9 @@ namespace {
 constexpr float riseSeconds = 1.5f;
 /// How far the ratio may lag behind the ratio of the levels.
 constexpr float largestLag = 0.5f;
+/// While the ratio is above this, it follows the measured level down at once as long as the allowed level does not
+/// rise.
+constexpr float mildCut = 0.25f;
 /// A measured level below -80 dB is no threat, and a filter's output may hold such an offset while its input is silent.
 constexpr float inaudibleLevel = 1e-4f;
 
@@ -50,19 +53,33 @@ wave::Block GainAdjuster::process(wave::Block input, wave::Buffer& output, int s
     const wave::Block factor = gain.advanceAndRender(samples);
     if (ratio_ == 1.0f && isNeverLouder(measured.samples, allowed.samples, samples)) {
         multiplyBlock(factor.samples, input.samples, output.data(), samples);
+        if (samples > 0) {
+            previousMeasured_ = measured.samples[samples - 1];
+            previousAllowed_ = allowed.samples[samples - 1];
+        }
         return output.block();
     }
 
     float ratio = ratio_;
+    float previous = previousMeasured_;
+    float previousAllowed = previousAllowed_;
     for (int i = 0; i < samples; ++i) {
-        if (const float level = measured.samples[i]; level >= inaudibleLevel) {
-            const float share = allowed.samples[i] / level;
+        const float level = measured.samples[i];
+        const float allowedLevel = allowed.samples[i];
+        if (level >= inaudibleLevel) {
+            const float share = allowedLevel / level;
             const float wanted = share >= 0.0f ? std::min(share, 1.0f) : 0.0f;
-            ratio = std::clamp(ratio * risePerSample_, wanted * largestLag, wanted);
+            const bool filterQuietens = level < previous && allowedLevel <= previousAllowed && ratio >= mildCut;
+            const float rise = filterQuietens ? risePerSample_ * (previous / level) : risePerSample_;
+            ratio = std::clamp(ratio * rise, wanted * largestLag, wanted);
         }
+        previous = level;
+        previousAllowed = allowedLevel;
         output[i] = factor.samples[i] * input.samples[i] * ratio;
     }
     ratio_ = ratio;
+    previousMeasured_ = previous;
+    previousAllowed_ = previousAllowed;
     return output.block();
 }
 
