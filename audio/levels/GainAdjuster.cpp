@@ -71,7 +71,8 @@ wave::Block GainAdjuster::process(wave::Block input, wave::Buffer& output, int s
             const float wanted = share >= 0.0f ? std::min(share, 1.0f) : 0.0f;
             const bool filterQuietens = level < previous && allowedLevel <= previousAllowed && ratio >= mildCut;
             const float rise = filterQuietens ? risePerSample_ * (previous / level) : risePerSample_;
-            ratio = std::clamp(ratio * rise, wanted * largestLag, wanted);
+            // In this order a ratio that is not a number falls back to the lowest one allowed.
+            ratio = std::min(wanted, std::max(wanted * largestLag, ratio * rise));
         }
         previous = level;
         previousAllowed = allowedLevel;
