@@ -17,7 +17,7 @@ constexpr double furtherPeakShare = 0.035;
 
 } // namespace
 
-void BiQuadFilter::compute(const Design& design, SectionCoefficients& sections) noexcept {
+void BiQuadFilter::compute(const Design& design, Coefficients& coefficients) noexcept {
     const double rateHz = design.sampleRateHz;
     const double cutoffHz = std::min(std::max(lowestCutoffHz, double{std::exp2(design.frequencyLog2Hz)}),
                                      highestCutoffShareOfRate * rateHz);
@@ -28,10 +28,12 @@ void BiQuadFilter::compute(const Design& design, SectionCoefficients& sections) 
 
     if (design.response == Response::bandPass) {
         const double centre = -2.0 * std::cos(2.0 * angle);
+        coefficients.x1Weight = 0.0;
+        coefficients.x2Weight = -1.0;
         for (int i = 0; i < design.sectionCount; ++i) {
             const double k = 1.0 / std::tan(std::min((1.0 - 0.5 * peakOf(i)) * angle, 1.0));
             const double norm = 1.0 / (k + 1.0);
-            sections[i] = {norm, 0.0, -norm, centre * norm * k, (k - 1.0) * norm};
+            coefficients.sections[i] = {norm, centre * norm * k, (k - 1.0) * norm};
         }
         return;
     }
@@ -39,10 +41,12 @@ void BiQuadFilter::compute(const Design& design, SectionCoefficients& sections) 
     const bool lowPass = design.response == Response::lowPass;
     const double k = lowPass ? 1.0 / std::tan(angle) : std::tan(angle);
     const double sign = lowPass ? 1.0 : -1.0;
+    coefficients.x1Weight = sign * 2.0;
+    coefficients.x2Weight = 1.0;
     for (int i = 0; i < design.sectionCount; ++i) {
         const double d = std::lerp(butterworthDamping, fullPeakDamping, peakOf(i)) * k;
         const double norm = 1.0 / (1.0 + d + k * k);
-        sections[i] = {norm, sign * 2.0 * norm, norm, sign * 2.0 * (1.0 - k * k) * norm, (1.0 - d + k * k) * norm};
+        coefficients.sections[i] = {norm, sign * 2.0 * (1.0 - k * k) * norm, (1.0 - d + k * k) * norm};
     }
 }
 
@@ -74,17 +78,19 @@ void BiQuadFilter::follow(float frequencyLog2Hz, float peak) noexcept {
 // Denormals are left to the flush-to-zero mode in which the plug-in processes.
 template <int SectionCount>
 void BiQuadFilter::filter(const float* input, float* output, int samples) noexcept {
-    std::array<Coefficients, SectionCount> coefficients;
-    std::copy_n(coefficients_.begin(), SectionCount, coefficients.begin());
+    const double x1Weight = coefficients_.x1Weight;
+    const double x2Weight = coefficients_.x2Weight;
+    std::array<Coefficients::Section, SectionCount> coefficients;
+    std::copy_n(coefficients_.sections.begin(), SectionCount, coefficients.begin());
     std::array<Section, SectionCount> sections;
     std::copy_n(sections_.begin(), SectionCount, sections.begin());
     for (int i = 0; i < samples; ++i) {
         double x = input[i];
 #pragma GCC unroll 4
         for (int j = 0; j < SectionCount; ++j) {
-            const auto [b0, b1, b2, a1, a2] = coefficients[j];
+            const auto [gain, a1, a2] = coefficients[j];
             Section& s = sections[j];
-            const double y = b1 * s.x1 + b2 * s.x2 - a2 * s.y2 + b0 * x - a1 * s.y1;
+            const double y = gain * (x1Weight * s.x1 + x2Weight * s.x2) - a2 * s.y2 + gain * x - a1 * s.y1;
             s = {x, s.x1, y, s.y1};
             x = y;
         }

@@ -27,13 +27,19 @@ private:
         bool operator==(const Design&) const = default;
     };
 
+    /// A section computes y = gain (x + x1Weight x1 + x2Weight x2) - a1 y1 - a2 y2, where the weights depend on the
+    /// response only and so are the same in every section.
     struct Coefficients {
-        double b0, b1, b2, a1, a2;
+        struct Section {
+            double gain, a1, a2;
+        };
+
+        double x1Weight, x2Weight;
+        std::array<Section, maximumStages> sections;
     };
-    using SectionCoefficients = std::array<Coefficients, maximumStages>;
 
     /// The coefficients of the sections in use.
-    static void compute(const Design& design, SectionCoefficients& sections) noexcept;
+    static void compute(const Design& design, Coefficients& coefficients) noexcept;
 
     struct Section {
         double x1, x2, y1, y2;
@@ -44,7 +50,7 @@ private:
     void filter(const float* input, float* output, int samples) noexcept;
 
     Design design_{};
-    SectionCoefficients coefficients_{};
+    Coefficients coefficients_{};
     std::array<Section, maximumStages> sections_{};
 };
 

@@ -1,5 +1,7 @@
 #include "audio/levels/GainAdjuster.h"
 
+#include "audio/maths/Kernels.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,8 +12,21 @@ namespace {
 constexpr float riseSeconds = 1.5f;
 /// How far the ratio may lag behind the ratio of the levels.
 constexpr float largestLag = 0.5f;
+/// While the ratio is above this, it follows the measured level down at once as long as the allowed level does not
+/// rise.
+constexpr float mildCut = 0.25f;
 /// A measured level below -80 dB is no threat, and a filter's output may hold such an offset while its input is silent.
 constexpr float inaudibleLevel = 1e-4f;
+
+/// Whether the measured level is nowhere audibly above the allowed one. Looks at whole groups of four.
+bool isNeverLouder(const float* measured, const float* allowed, int samples) noexcept {
+    for (int i = 0; i < samples; i += Float4::lanes) {
+        const Float4 level = Float4::load(measured + i);
+        if (((level >= inaudibleLevel) & (level > Float4::load(allowed + i))).any())
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -36,16 +51,36 @@ wave::Block GainAdjuster::process(wave::Block input, wave::Buffer& output, int s
     const wave::Block allowed = allowedLevel_->pullOutput(samples);
     const wave::Block measured = measuredLevel_->pullOutput(samples);
     const wave::Block factor = gain.advanceAndRender(samples);
-    float ratio = ratio_;
-    for (int i = 0; i < samples; ++i) {
-        if (const float level = measured.samples[i]; level >= inaudibleLevel) {
-            const float share = allowed.samples[i] / level;
-            const float wanted = share >= 0.0f ? std::min(share, 1.0f) : 0.0f;
-            ratio = std::clamp(ratio * risePerSample_, wanted * largestLag, wanted);
+    if (ratio_ == 1.0f && isNeverLouder(measured.samples, allowed.samples, samples)) {
+        multiplyBlock(factor.samples, input.samples, output.data(), samples);
+        if (samples > 0) {
+            previousMeasured_ = measured.samples[samples - 1];
+            previousAllowed_ = allowed.samples[samples - 1];
         }
+        return output.block();
+    }
+
+    float ratio = ratio_;
+    float previous = previousMeasured_;
+    float previousAllowed = previousAllowed_;
+    for (int i = 0; i < samples; ++i) {
+        const float level = measured.samples[i];
+        const float allowedLevel = allowed.samples[i];
+        if (level >= inaudibleLevel) {
+            const float share = allowedLevel / level;
+            const float wanted = share >= 0.0f ? std::min(share, 1.0f) : 0.0f;
+            const bool filterQuietens = level < previous && allowedLevel <= previousAllowed && ratio >= mildCut;
+            const float rise = filterQuietens ? risePerSample_ * (previous / level) : risePerSample_;
+            // In this order a ratio that is not a number falls back to the lowest one allowed.
+            ratio = std::min(wanted, std::max(wanted * largestLag, ratio * rise));
+        }
+        previous = level;
+        previousAllowed = allowedLevel;
         output[i] = factor.samples[i] * input.samples[i] * ratio;
     }
     ratio_ = ratio;
+    previousMeasured_ = previous;
+    previousAllowed_ = previousAllowed;
     return output.block();
 }
 

@@ -11,14 +11,19 @@ namespace lumaris {
 /// The cut deepens at once but eases off slowly. The measured signal comes out of a filter that lags behind the signal
 /// whose level is allowed, so while that rises the ratio of the two levels overstates what may pass, by as much as the
 /// level rose within the lag; a cut that eased off as fast would let a resonant filter's gain into a loop bit by bit.
-/// It lags at most 6 dB behind the ratio, so that a cut that is no longer needed is soon gone. While the measured level
-/// is inaudible the cut stays as it is.
+/// Where the filter itself grows quieter while the allowed level holds or falls, a mild cut (up to 12 dB) eases off as
+/// fast, so that a sweep or a smaller peak is followed at once. The cut lags at most 6 dB behind the ratio, and it
+/// stays as it is while the measured level is inaudible.
 class GainAdjuster final : public wave::Filter {
 public:
     explicit GainAdjuster(wave::Environment& environment);
 
     void setLevels(wave::Producer& measured, wave::Producer& allowed) noexcept;
-    void reset() noexcept override { ratio_ = 1.0f; }
+    void reset() noexcept override {
+        ratio_ = 1.0f;
+        previousMeasured_ = 0.0f;
+        previousAllowed_ = 0.0f;
+    }
 
     ParameterRamp gain;
 
@@ -29,6 +34,8 @@ private:
     wave::Producer* allowedLevel_ = nullptr;
     /// The share of the signal let through, from 0 to 1.
     float ratio_ = 1.0f;
+    float previousMeasured_ = 0.0f;
+    float previousAllowed_ = 0.0f;
     /// How far the ratio may rise from one sample to the next, and the sample rate that was computed for.
     float risePerSample_ = 1.0f;
     float riseRateHz_ = 0.0f;

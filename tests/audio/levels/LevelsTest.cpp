@@ -96,6 +96,23 @@ TEST_F(Levels, AdjusterEasesOffHalfWayAtOnceThenSlowlyAndHoldsWhileTheMeasuredLe
     EXPECT_EQ(record(adjuster, 4).front(), 0.0f);
 }
 
+TEST_F(Levels, AdjusterFollowsAQuieterFilterAtOnceOnlyWhileTheCutIsMild) {
+    source.signal = steady(1.0f);
+    const struct {
+        float measuredBefore, ratioBefore, ratioAfter;
+    } cases[] = {{2, 0.5f, 1}, {4, 0.25f, 1}, {10, 0.1f, 0.5f}};
+    for (const auto& c : cases) {
+        SignalSource measured(environment, steady(c.measuredBefore));
+        SignalSource allowed(environment, steady(1.0f));
+        GainAdjuster adjuster(environment);
+        adjuster.setInput(&source);
+        adjuster.setLevels(measured, allowed);
+        EXPECT_FLOAT_EQ(record(adjuster, 128).back(), c.ratioBefore);
+        measured.signal = steady(1.0f);
+        EXPECT_NEAR(record(adjuster, 4).front(), c.ratioAfter, 1e-4) << c.measuredBefore;
+    }
+}
+
 TEST_F(Levels, AnalyzerSaturatesAboveItsThresholdAndFadesInTwentyMilliseconds) {
     FilterAnalyzer analyzer(environment);
     analyzer.setInput(&source);

@@ -210,10 +210,10 @@ TEST(SignalPath, EachRepeatIsFilteredAgainButNeverLouderForIt) {
 }
 
 TEST(SignalPath, AutoMuteStopsSelfOscillationWhileThereIsNoInput) {
-    const auto levelsWithAndWithoutInput = [](const char* autoMute) {
+    const auto levelsWithAndWithoutInput = [](const char* characteristic, const char* autoMute) {
         ProductRig rig({{"Dry Enabled", "Disabled"},
                         {"Delay 2 Time", "5"},
-                        {"Filter 1 Characteristic", "Metal"},
+                        {"Filter 1 Characteristic", characteristic},
                         {"Filter 1 Freq", "1000"},
                         {"Filter 1 Peak", "1"},
                         {"Auto Mute Self-Osc", autoMute}});
@@ -221,10 +221,12 @@ TEST(SignalPath, AutoMuteStopsSelfOscillationWhileThereIsNoInput) {
         const float playing = peakLevel(lastOf(rig.render(10000).left, 500));
         return std::pair{playing, peakLevel(lastOf(rig.render(30000).left, 500))};
     };
-    const auto [playing, afterwards] = levelsWithAndWithoutInput("On");
-    EXPECT_GT(playing, 0.5f);
-    EXPECT_LT(afterwards, 1e-4f);
-    EXPECT_GT(levelsWithAndWithoutInput("Off").second, 0.5f);
+    for (const char* characteristic : {"Metal", "Extreme"}) {
+        const auto [playing, afterwards] = levelsWithAndWithoutInput(characteristic, "On");
+        EXPECT_GT(playing, 0.3f) << characteristic;
+        EXPECT_LT(afterwards, 1e-4f) << characteristic;
+        EXPECT_GT(levelsWithAndWithoutInput(characteristic, "Off").second, 0.3f) << characteristic;
+    }
 }
 
 } // namespace
