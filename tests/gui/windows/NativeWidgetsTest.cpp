@@ -127,6 +127,15 @@ TEST_F(NativeWidgets, MessageBoxAnswersWhetherItWasCancelled) {
     }
 }
 
+/// Types a file name into an open or save dialog and presses OK.
+auto choosing(const wchar_t* fileName) {
+    return [fileName](HWND dialog) {
+        for (const int nameField : {edt1, cmb13})
+            SetDlgItemTextW(dialog, nameField, fileName);
+        return pressing(IDOK)(dialog);
+    };
+}
+
 /// A host may read and write relative paths, so no dialog of ours may move the process's current folder.
 std::wstring currentFolder() {
     std::wstring folder(MAX_PATH, L'\0');
@@ -149,9 +158,7 @@ TEST_F(NativeWidgets, FileDialogsAnswerWithAPathOrLeaveItAloneAndKeepTheCurrentF
     {
         const ModalUser user(ModalUser::dialogClass, [](HWND dialog) {
             EXPECT_EQ(SendDlgItemMessageW(dialog, cmb1, CB_GETCOUNT, 0, 0), 2);
-            for (const int nameField : {edt1, cmb13})
-                SetDlgItemTextW(dialog, nameField, L"Échos");
-            return pressing(IDOK)(dialog);
+            return choosing(L"Échos")(dialog);
         });
         EXPECT_TRUE(save->show());
         EXPECT_EQ(save->path, folder + "Échos.kvp");
@@ -161,11 +168,7 @@ TEST_F(NativeWidgets, FileDialogsAnswerWithAPathOrLeaveItAloneAndKeepTheCurrentF
     const auto open = ui->createOpenDialog();
     open->initialFolder = folder;
     {
-        const ModalUser user(ModalUser::dialogClass, [](HWND dialog) {
-            for (const int nameField : {edt1, cmb13})
-                SetDlgItemTextW(dialog, nameField, L"Chosen.kvp");
-            return pressing(IDOK)(dialog);
-        });
+        const ModalUser user(ModalUser::dialogClass, choosing(L"Chosen.kvp"));
         EXPECT_TRUE(open->show());
         EXPECT_EQ(open->path, folder + "Chosen.kvp");
         EXPECT_EQ(currentFolder(), current) << "after opening";
