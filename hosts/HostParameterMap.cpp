@@ -97,18 +97,27 @@ float HostParameterMap::getValue(int index) const {
 void HostParameterMap::setValue(int index, double normalized) {
     if (!contains(index))
         return;
-    AbstractPluginParameter& parameter = parameters_[index].parameter;
+    const auto plain = plainValueOf(index, normalized);
     parameters_[index].value = static_cast<float>(clampNormalized(normalized));
+    if (plain)
+        parameters_[index].parameter.setValue(*plain, ChangeSource::host);
+}
 
+int HostParameterMap::coreIndex(int index) const {
+    return contains(index) ? parameters_[index].parameter.getIndex() : -1;
+}
+
+std::optional<float> HostParameterMap::plainValueOf(int index, double normalized) const {
+    if (!contains(index))
+        return std::nullopt;
     // The last link whose value lies within its own sub-range decides.
-    const auto links = chain(parameter.getIndex());
+    const auto links = chain(coreIndex(index));
     for (auto link = links.rbegin(); link != links.rend(); ++link) {
-        if (const auto plain = parameters_[*link].denormalize(parameters_[*link].value)) {
-            if (*link <= index)
-                parameter.setValue(*plain, ChangeSource::host);
-            return;
-        }
+        const double linkValue = *link == index ? normalized : parameters_[*link].value.load();
+        if (const auto plain = parameters_[*link].denormalize(linkValue))
+            return *link <= index ? plain : std::nullopt;
     }
+    return std::nullopt;
 }
 
 void HostParameterMap::refreshAll() {

@@ -39,6 +39,10 @@ public:
     float getValue(int index) const;
     /// Sets the core's parameter too, as a change made by the host.
     void setValue(int index, double normalized);
+    /// The index of the core parameter behind this one, or -1.
+    int coreIndex(int index) const;
+    /// The plain value that `setValue` would give the core parameter now; nothing if that would leave it alone.
+    std::optional<float> plainValueOf(int index, double normalized) const;
     void refreshAll();
 
     float toPlain(int index, double normalized) const;

@@ -35,6 +35,31 @@ std::wstring toFilterList(std::string_view filter) {
     return list;
 }
 
+/// The current folder belongs to the whole process, and a host may read and write relative paths. The open dialog may
+/// move it although asked not to, and the folder dialog cannot be asked, so each dialog puts it back.
+class CurrentFolderKept {
+public:
+    CurrentFolderKept() = default;
+    CurrentFolderKept(const CurrentFolderKept&) = delete;
+    CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+    ~CurrentFolderKept() {
+        if (!folder_.empty())
+            SetCurrentDirectoryW(folder_.c_str());
+    }
+
+private:
+    static std::wstring currentFolder() {
+        const DWORD size = GetCurrentDirectoryW(0, nullptr);
+        std::wstring folder(size, L'\0');
+        const DWORD length = GetCurrentDirectoryW(size, folder.data());
+        folder.resize(length < size ? length : 0);
+        return folder;
+    }
+
+    const std::wstring folder_ = currentFolder();
+};
+
 int CALLBACK selectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM startFolder) {
     if (message == BFFM_INITIALIZED)
         SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, startFolder);
@@ -54,8 +79,9 @@ bool WindowsOpenSaveDialog::show() {
                           .lpstrFile = chosen.data(),
                           .nMaxFile = chosen.size(),
                           .lpstrInitialDir = folder.c_str(),
-                          .Flags = OFN_OVERWRITEPROMPT,
+                          .Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
                           .lpstrDefExt = extension.c_str()};
+    const CurrentFolderKept keptFolder;
     if (!(mode_ == Mode::save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request)))
         return false;
     path = fromWide(chosen.data());
@@ -74,6 +100,7 @@ bool WindowsSelectFolderDialog::show() {
                         .lpfn = selectStartFolder,
                         .lParam = reinterpret_cast<LPARAM>(startFolder.c_str())};
 
+    const CurrentFolderKept keptFolder;
     const OleScope ole;
     const UniqueHandle<LPITEMIDLIST, CoTaskMemFree> item(SHBrowseForFolderW(&request));
     PathBuffer chosen{};

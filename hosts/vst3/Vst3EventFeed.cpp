@@ -62,6 +62,7 @@ int Vst3EventFeed::applyParameterChanges(int start, int end) {
 void Vst3EventFeed::applyPoint(vst3::ParameterId id, double normalized) {
     if (!pseudo::contains(id)) {
         unit_.map.setValue(static_cast<int>(id), normalized);
+        unit_.pendingValues.delivered(unit_.map.coreIndex(static_cast<int>(id)));
     } else if (id == pseudo::hostBypass) {
         unit_.processor.hostBypass = static_cast<float>(clampNormalized(normalized));
         unit_.applyHostBypass(normalized);

@@ -14,6 +14,8 @@ using namespace vst3;
 namespace {
 
 constexpr int allParameters = -1;
+/// The core's own group has no name, but a host lists it as the unit that holds all others.
+constexpr std::string_view rootUnitName = "Root";
 
 /// A parameter of the map has its index as its id.
 int toIndex(ParameterId id) {
@@ -191,8 +193,8 @@ Result Vst3PluginController::setParamNormalized(ParameterId id, double normalize
             reportQueuedChanges();
         else if (id == pseudo::hostBypass && hasProcessor())
             unit_->processor.hostBypass = static_cast<float>(*value);
-        else if (!pseudo::contains(id) && !isProcessing()) // A running processor gets the value with its next block.
-            unit_->map.setValue(toIndex(id), normalized);
+        else if (!pseudo::contains(id))
+            setHostValue(toIndex(id), normalized);
         return Result::ok;
     });
 }
@@ -254,7 +256,7 @@ Result Vst3PluginController::getUnitInfo(std::int32_t index, UnitInfo* info) {
         *info = {.id = index,
                  .parentId = index == rootUnitId ? noParentUnitId : rootUnitId,
                  .programListId = noProgramListId};
-        copyText(unit_->core.getGroupName(index), info->name);
+        copyText(index == rootUnitId ? rootUnitName : unit_->core.getGroupName(index), info->name);
         return Result::ok;
     });
 }
@@ -272,9 +274,30 @@ void Vst3PluginController::beginEdit(int index) {
             handler_->beginEdit(hostIndex);
 }
 
+void Vst3PluginController::setHostValue(int hostIndex, double normalized) {
+    HostParameterMap& map = unit_->map;
+    if (!isProcessing()) {
+        map.setValue(hostIndex, normalized);
+        unit_->pendingValues.forget(map.coreIndex(hostIndex));
+    } else if (const auto plain = map.plainValueOf(hostIndex, normalized)) {
+        // The host brings the value to a running processor with a later block.
+        awaitFromHost(map.coreIndex(hostIndex), *plain);
+    }
+}
+
+void Vst3PluginController::awaitFromHost(int index, float plain) {
+    PendingHostValues& pending = unit_->pendingValues;
+    if (unit_->core.getParameter(index).getValue() == plain)
+        pending.forget(index);
+    else
+        pending.record(index, plain);
+}
+
 void Vst3PluginController::editParameter(int index, float value) {
     const bool hostSendsItBack = handler_ && isProcessing();
-    if (!hostSendsItBack)
+    if (hostSendsItBack)
+        awaitFromHost(index, value);
+    else
         unit()->core.getParameter(index).setValue(value, ChangeSource::host);
     reportEdit(index, value);
 }

@@ -94,6 +94,9 @@ private:
 
     /// Null if there is no such parameter.
     std::atomic<double>* findValue(ParameterId id);
+    void setHostValue(int hostIndex, double normalized);
+    /// Until the host brings a core parameter's value to the running processor, a saved state holds it.
+    void awaitFromHost(int index, float plain);
     bool readValuesFromCore();
     void refreshParameter(int index);
     void reportEdit(int index, float value);

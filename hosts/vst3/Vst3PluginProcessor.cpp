@@ -106,6 +106,7 @@ Vst3State Vst3PluginProcessor::captureState() const {
     Vst3State state{.presetName = core.currentPreset().name(), .hostBypass = unit_->processor.hostBypass};
     for (int index = 0; index < core.getParameterCount(); ++index)
         state.values.push_back(core.getParameter(index).getValue());
+    unit_->pendingValues.forEach([&](int index, float plain) { state.values.at(index) = plain; });
     return state;
 }
 
@@ -114,6 +115,7 @@ void Vst3PluginProcessor::restoreState(const Vst3State& state) {
     core.setPresetName(state.presetName);
     unit_->processor.hostBypass = static_cast<float>(clampNormalized(state.hostBypass));
     bypassWasRestored_ = true;
+    unit_->pendingValues.forgetAll();
 
     const ScopedUpdate update(core);
     for (int index = 0; index < core.getParameterCount(); ++index) {
@@ -177,6 +179,7 @@ void Vst3PluginProcessor::updateTransport(const ProcessContext* context) noexcep
 
 /// Answers whether the output is known to be silent.
 bool Vst3PluginProcessor::processPieces(const ProcessData& data) {
+    const PendingHostValues::Block settling(unit_->pendingValues);
     feed_.beginBlock(data);
     bool graphRan = false;
     int start = 0;
@@ -186,6 +189,11 @@ bool Vst3PluginProcessor::processPieces(const ProcessData& data) {
         start = end;
     } while (start < data.frames);
     return buffers_.inputIsSilent && !graphRan && std::ranges::count(buffers_.outputs, nullptr) == 0;
+}
+
+std::uint32_t Vst3PluginProcessor::getTailSamples() {
+    const int tailSamples = unit_->core.getTailSize();
+    return tailSamples == GenericPlugin::endlessTail ? infiniteTail : static_cast<std::uint32_t>(tailSamples);
 }
 
 std::uint32_t Vst3PluginProcessor::getLatencySamples() {

@@ -40,7 +40,7 @@ public:
     Result setProcessing(vst3::Flag processing) override;
     Result process(vst3::ProcessData* data) override;
     std::uint32_t getLatencySamples() override;
-    std::uint32_t getTailSamples() override { return 0; }
+    std::uint32_t getTailSamples() override;
 
 private:
     ~Vst3PluginProcessor() override;

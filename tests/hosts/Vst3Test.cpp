@@ -135,6 +135,11 @@ TEST_F(Vst3, OffersStereoBusesOnly) {
     EXPECT_EQ(render(plugin, {.input = directCurrent, .sideChain = directCurrent}).peak(), 0);
 }
 
+TEST_F(Vst3, HasNoLatencyAndATailWithoutEnd) {
+    EXPECT_EQ(plugin.processor().getLatencySamples(), 0u);
+    EXPECT_EQ(plugin.processor().getTailSamples(), 0xFFFFFFFFu) << "hosts would stop or cut the echoes";
+}
+
 TEST_F(Vst3, DescribesParametersUnitsAndMidiControllers) {
     ASSERT_EQ(controller.getParameterCount(), 705 + 132);
     EXPECT_EQ(infoOf(delayTime).stepCount, 0);
@@ -149,6 +154,8 @@ TEST_F(Vst3, DescribesParametersUnitsAndMidiControllers) {
     const auto units = query<IUnitInfo>(&controller);
     UnitInfo unit{};
     EXPECT_EQ(units->getUnitCount(), 59);
+    ASSERT_EQ(units->getUnitInfo(0, &unit), Result::ok);
+    EXPECT_EQ(std::tuple(std::u16string(unit.name), unit.id, unit.parentId), std::tuple(u"Root", 0, -1));
     ASSERT_EQ(units->getUnitInfo(infoOf(filterSlope).unitId, &unit), Result::ok);
     EXPECT_EQ(std::u16string(unit.name), u"Filter 1");
     EXPECT_EQ(unit.parentId, 0);
@@ -270,12 +277,36 @@ TEST_F(Vst3, HostBypassFadesToTheInputAndIsSaved) {
     EXPECT_EQ(render(restored, {.input = directCurrent}), directCurrent);
 }
 
-TEST_F(Vst3, RunningProcessorTakesValuesFromItsBlocksOnly) {
+TEST_F(Vst3, RunningProcessorSavesTheHostsLatestValueButPlaysOnlyWhatItsBlocksBring) {
     plugin.start(48000, 512);
-    const std::string before = plugin.state();
+    const auto savedAfterBlock = [&](std::optional<double> delaySyncValue) {
+        host::ParameterChanges changes;
+        if (delaySyncValue)
+            changes.add(delaySync, 0, *delaySyncValue);
+        ProcessData onlyChanges{.inputChanges = &changes};
+        EXPECT_EQ(plugin.processor().process(&onlyChanges), Result::ok);
+        return savedValue(plugin.state(), delaySync);
+    };
+    ASSERT_EQ(savedValue(plugin.state(), delaySync), 0);
+
+    // From the host's own editor: the controller hears of the value first, and the processor with the next block but
+    // one at the latest.
     controller.setParamNormalized(delaySync, 1);
     EXPECT_EQ(controller.getParamNormalized(delaySync), 1);
-    EXPECT_EQ(plugin.state(), before);
+    EXPECT_EQ(savedValue(plugin.state(), delaySync), 4);
+    EXPECT_EQ(savedAfterBlock(std::nullopt), 4) << "a block put together before the value came";
+    EXPECT_EQ(savedAfterBlock(1), 4);
+
+    // Automation: a block brings a value newer than the controller's, and the controller hears of an older one later.
+    controller.setParamNormalized(delaySync, 0.75);
+    EXPECT_EQ(savedAfterBlock(0.5), 2);
+    controller.setParamNormalized(delaySync, 1);
+    savedAfterBlock(std::nullopt);
+    EXPECT_EQ(savedAfterBlock(std::nullopt), 2) << "two blocks did not bring it";
+
+    controller.setParamNormalized(delaySync, 0.75);
+    controller.setParamNormalized(delaySync, 0.5);
+    EXPECT_EQ(savedValue(plugin.state(), delaySync), 2) << "taken back before the next block";
 }
 
 TEST_F(Vst3, NoNoteOrPointIsLostOutsideItsBlockOrInAnEmptyOne) {

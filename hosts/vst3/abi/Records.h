@@ -39,6 +39,8 @@ inline constexpr std::int32_t manyInstances = 0x7FFFFFFF;
 inline constexpr std::int32_t rootUnitId = 0;
 inline constexpr std::int32_t noParentUnitId = -1;
 inline constexpr std::int32_t noProgramListId = -1;
+/// A tail length for a processor that may sound for ever after its input fell silent.
+inline constexpr std::uint32_t infiniteTail = 0xFFFFFFFF;
 
 /// The numbers under which a host asks for the two MIDI messages that it treats like controllers 0 to 127.
 inline constexpr std::int16_t aftertouchController = 128;

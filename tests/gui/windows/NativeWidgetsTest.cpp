@@ -1,5 +1,6 @@
 #include "base/files/Files.h"
 #include "base/files/Paths.h"
+#include "base/windows/Win32.h"
 #include "gui/FileDialogs.h"
 #include "gui/text/Menu.h"
 #include "gui/text/Text.h"
@@ -126,10 +127,30 @@ TEST_F(NativeWidgets, MessageBoxAnswersWhetherItWasCancelled) {
     }
 }
 
-TEST_F(NativeWidgets, FileDialogsAnswerWithAPathOrLeaveItAlone) {
+/// Types a file name into an open or save dialog and presses OK.
+auto choosing(const wchar_t* fileName) {
+    return [fileName](HWND dialog) {
+        for (const int nameField : {edt1, cmb13})
+            SetDlgItemTextW(dialog, nameField, fileName);
+        return pressing(IDOK)(dialog);
+    };
+}
+
+/// A host may read and write relative paths, so no dialog of ours may move the process's current folder.
+std::wstring currentFolder() {
+    std::wstring folder(MAX_PATH, L'\0');
+    folder.resize(GetCurrentDirectoryW(MAX_PATH, folder.data()));
+    return folder;
+}
+
+TEST_F(NativeWidgets, FileDialogsAnswerWithAPathOrLeaveItAloneAndKeepTheCurrentFolder) {
     const support::Sandbox sandbox;
     const std::string folder = getMakerDocumentsFolder("Dialogs");
     ASSERT_TRUE(createDirectories(folder));
+    support::putFile(folder + "Chosen.kvp", "preset");
+    const std::wstring current = currentFolder();
+    ASSERT_NE(addTrailingBackslash(fromWide(current)), folder);
+
     const auto save = ui->createSaveDialog();
     save->initialFolder = folder;
     save->filter = "Presets (*.kvp)|*.kvp|All Files (*.*)|*.*";
@@ -137,22 +158,30 @@ TEST_F(NativeWidgets, FileDialogsAnswerWithAPathOrLeaveItAlone) {
     {
         const ModalUser user(ModalUser::dialogClass, [](HWND dialog) {
             EXPECT_EQ(SendDlgItemMessageW(dialog, cmb1, CB_GETCOUNT, 0, 0), 2);
-            for (const int nameField : {edt1, cmb13})
-                SetDlgItemTextW(dialog, nameField, L"Échos");
-            return pressing(IDOK)(dialog);
+            return choosing(L"Échos")(dialog);
         });
         EXPECT_TRUE(save->show());
         EXPECT_EQ(save->path, folder + "Échos.kvp");
+        EXPECT_EQ(currentFolder(), current) << "after saving";
     }
 
     const auto open = ui->createOpenDialog();
+    open->initialFolder = folder;
+    {
+        const ModalUser user(ModalUser::dialogClass, choosing(L"Chosen.kvp"));
+        EXPECT_TRUE(open->show());
+        EXPECT_EQ(open->path, folder + "Chosen.kvp");
+        EXPECT_EQ(currentFolder(), current) << "after opening";
+    }
+
     open->path = "unchanged";
     const ModalUser user(ModalUser::dialogClass, pressing(IDCANCEL));
     EXPECT_FALSE(open->show());
     EXPECT_EQ(open->path, "unchanged");
 }
 
-TEST_F(NativeWidgets, FolderDialogEndsItsPathInOneBackslashAndLeavesTheHostsComAlone) {
+TEST_F(NativeWidgets, FolderDialogEndsItsPathInOneBackslashAndLeavesTheHostsComAndFolderAlone) {
+    const std::wstring current = currentFolder();
     ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
     for (const std::string folder : {"C:\\windows\\", "C:\\"}) {
         const auto dialog = ui->createSelectFolderDialog();
@@ -160,6 +189,7 @@ TEST_F(NativeWidgets, FolderDialogEndsItsPathInOneBackslashAndLeavesTheHostsComA
         const ModalUser user(ModalUser::dialogClass, pressing(IDOK));
         EXPECT_TRUE(dialog->show());
         EXPECT_EQ(dialog->path, folder);
+        EXPECT_EQ(currentFolder(), current);
     }
     EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE);
     CoUninitialize();

@@ -98,6 +98,17 @@ TEST_F(Vst3Editor, EditReachesARunningCoreWithoutAHandler) {
     EXPECT_EQ(plugin.value(delaySync), 1);
 }
 
+TEST_F(Vst3Editor, EditOfARunningCoreIsSavedBeforeTheBlockThatBringsIt) {
+    plugin.start(48000, 512);
+    FakeEditorWindow& window = openEditor(plugin);
+    window.listener.performEdit(delaySync, 4);
+    EXPECT_EQ(window.core.getParameter(delaySync).getValue(), 0);
+    EXPECT_EQ(savedValue(plugin.state(), delaySync), 4);
+    play(plugin, {.input = Audio::silence(1)});
+    EXPECT_EQ(window.core.getParameter(delaySync).getValue(), 4);
+    EXPECT_EQ(savedValue(plugin.state(), delaySync), 4);
+}
+
 TEST_F(Vst3Editor, ViewOutlivesBothHalvesAndClosesWhenMerelyReleased) {
     vst3::Ref<vst3::IPlugView> view;
     {
@@ -129,6 +140,7 @@ TEST_F(Vst3Editor, OpenWindowMovesToTheCoreOfANewProcessor) {
 
 TEST_F(Vst3Editor, SplitBlockNeitherAllocatesNorLocks) {
     plugin.start(48000, 512);
+    plugin.controller().setParamNormalized(delaySync, 1);
     host::ParameterChanges changes;
     host::EventList notes;
     for (int offset = 0; offset < 3000; offset += 50) {

@@ -6,6 +6,8 @@
 #include "tools/host/vst3/Vst3Plugin.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace lumaris::support {
 
@@ -35,6 +37,17 @@ void revealSource(host::Plugin& plugin, std::string_view source) {
 
 host::Audio stereo(const Signal& left, const Signal& right, int frames) {
     return {.channels = {sampled(left, frames), sampled(right, frames)}};
+}
+
+float savedValue(const std::string& vst3State, int index) {
+    const auto read = [&]<class Value>(std::size_t offset, Value value) {
+        if (offset + sizeof(Value) <= vst3State.size())
+            std::memcpy(&value, vst3State.data() + offset, sizeof(Value));
+        return value;
+    };
+    constexpr std::size_t nameAt = 12;
+    const std::size_t valuesAt = nameAt + read(8, std::uint32_t{0}) + 2 * sizeof(float);
+    return read(valuesAt + sizeof(float) * index, std::numeric_limits<float>::quiet_NaN());
 }
 
 int firstDifference(const host::Audio& a, const host::Audio& b, float tolerance) {

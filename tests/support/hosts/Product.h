@@ -58,6 +58,9 @@ void set(host::Plugin& plugin, Settings settings);
 void revealSource(host::Plugin& plugin, std::string_view source);
 
 host::Audio stereo(const Signal& left, const Signal& right, int frames);
+/// The plain value of core parameter `index` in a state that the VST 3 processor saved; NaN if the state has none.
+float savedValue(const std::string& vst3State, int index);
+
 /// The first frame at which two recordings differ, or -1.
 int firstDifference(const host::Audio& a, const host::Audio& b, float tolerance = 0);
 

@@ -71,7 +71,7 @@ TEST_P(HostThreads, HostAndEditorWorkWhileAudioRuns) {
     EXPECT_FALSE(plugin->takeEdits().empty());
 }
 
-TEST(Vst3Threads, StateIsRestoredAndTheControllerLeavesWhileAudioRuns) {
+TEST(Vst3Threads, StateIsSavedAndRestoredAndTheControllerLeavesWhileAudioRuns) {
     Product product;
     host::Vst3Plugin plugin(product.vst3Entry());
     const std::string active = plugin.state();
@@ -83,6 +83,8 @@ TEST(Vst3Threads, StateIsRestoredAndTheControllerLeavesWhileAudioRuns) {
     for (int round = 0; round < 100; ++round) {
         audio.awaitBlock();
         EXPECT_TRUE(plugin.setState(round % 2 ? active : bypassed));
+        plugin.setValue(delaySync, round % 2 ? 1.0f : 0.5f);
+        EXPECT_NE(plugin.state(), active);
         plugin.idle();
     }
     plugin.controller().terminate();
