@@ -12,13 +12,17 @@ namespace {
 
 using PathBuffer = std::array<wchar_t, MAX_PATH>;
 
-/// Keeps OLE initialised. It leaves alone a thread on which the host runs COM in another mode.
-class OleScope {
+/// A scope that is never copied, so that its destructor undoes its work once.
+class Pinned {
 public:
-    OleScope() = default;
-    OleScope(const OleScope&) = delete;
-    OleScope& operator=(const OleScope&) = delete;
+    Pinned() = default;
+    Pinned(const Pinned&) = delete;
+    Pinned& operator=(const Pinned&) = delete;
+};
 
+/// Keeps OLE initialised. It leaves alone a thread on which the host runs COM in another mode.
+class OleScope : Pinned {
+public:
     ~OleScope() {
         if (initialised_)
             OleUninitialize();
@@ -37,12 +41,8 @@ std::wstring toFilterList(std::string_view filter) {
 
 /// The current folder belongs to the whole process, and a host may read and write relative paths. The open dialog may
 /// move it although asked not to, and the folder dialog cannot be asked, so each dialog puts it back.
-class CurrentFolderKept {
+class CurrentFolderKept : Pinned {
 public:
-    CurrentFolderKept() = default;
-    CurrentFolderKept(const CurrentFolderKept&) = delete;
-    CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
-
     ~CurrentFolderKept() {
         if (!folder_.empty())
             SetCurrentDirectoryW(folder_.c_str());

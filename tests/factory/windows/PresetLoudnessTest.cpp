@@ -26,6 +26,16 @@ constexpr int settlingLoops = 2;
 constexpr int measuredLoops = 2;
 constexpr double bandLu = 3;
 
+/// The status bytes of the messages that a player sends, on channel 1, and the controller of the mod wheel.
+enum Midi : int {
+    noteOff = 0x80,
+    noteOn = 0x90,
+    controlChange = 0xB0,
+    channelPressure = 0xD0,
+    pitchBend = 0xE0,
+    modWheel = 1
+};
+
 using Loop = std::shared_ptr<const Samples>;
 
 Signal looped(Loop loop) {
@@ -124,19 +134,19 @@ protected:
         if (gestures.notes && beatStart >= blockStart) {
             const int key = keys[beat / 2 % std::size(keys)], offset = beatStart - blockStart;
             if (beat % 2 == 0) {
-                rig.sendMidi(0x90, key, 100, offset);
-                rig.sendMidi(0xD0, 80, 0, offset);
+                rig.sendMidi(Midi::noteOn, key, 100, offset);
+                rig.sendMidi(Midi::channelPressure, 80, 0, offset);
             } else {
-                rig.sendMidi(0x80, keys[(beat - 1) / 2 % std::size(keys)], 0, offset);
+                rig.sendMidi(Midi::noteOff, keys[(beat - 1) / 2 % std::size(keys)], 0, offset);
             }
         }
         const double phase = static_cast<double>(blockStart % loopFrames) / loopFrames;
         const double upAndDown = 1 - std::abs(2 * phase - 1);
         if (gestures.modWheel)
-            rig.sendMidi(0xB0, 1, static_cast<int>(std::lround(127 * upAndDown)));
+            rig.sendMidi(Midi::controlChange, Midi::modWheel, static_cast<int>(std::lround(127 * upAndDown)));
         if (gestures.pitchBend) {
             const auto bend = static_cast<int>(std::lround(8192 + 8191 * std::sin(2 * std::numbers::pi * phase)));
-            rig.sendMidi(0xE0, bend & 0x7F, bend >> 7);
+            rig.sendMidi(Midi::pitchBend, bend & 0x7F, bend >> 7);
         }
     }
 
